@@ -1,0 +1,9 @@
+#include "ALogger.h"
+
+namespace CoreFW {
+
+ALogger::ALogger() {}
+
+ALogger::~ALogger() {}
+
+}  // namespace CoreFW

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "OrbelinExport.h"
+
+namespace CoreFW {
+
+template <class T>
+class CPoolObject;
+
+/// Base of every pooled object: whether its pool made it while pooling was
+/// on, and the hooks its pool and owners call.
+class ORBELIN_API AObjectPoolClass {
+  template <class T>
+  friend class CPoolObject;
+
+ public:
+  AObjectPoolClass(const AObjectPoolClass& other);
+  AObjectPoolClass& operator=(const AObjectPoolClass& other);
+
+  bool IsPooled() const;
+  /// Gives the object back: it is reset, then kept by its pool or deleted.
+  virtual void Release() = 0;
+
+ protected:
+  AObjectPoolClass();
+  virtual ~AObjectPoolClass();
+
+  void SetPooled(bool pooled);
+  /// The reset hook; the pooled flag survives every reset.
+  virtual void ReleaseParameters();
+
+ private:
+  void ReleaseAObjectPoolClassData();
+
+  bool m_bPooled;
+};
+
+}  // namespace CoreFW

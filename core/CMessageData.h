@@ -1,0 +1,34 @@
+#pragma once
+
+#include "AMessageData.h"
+#include "OrbelinExport.h"
+#include "PooledClassMacros.h"
+
+namespace CoreFW {
+
+/// A pooled byte buffer that always keeps a zero byte after the bytes it
+/// holds. Its pool stays inside this library: take objects with GetAvailable.
+class ORBELIN_API CMessageData : public AMessageData {
+  ORBELIN_POOLED_CLASS(CMessageData, AMessageData)
+
+ public:
+  /// GetAvailable, then the bytes and the status; NULL when no object.
+  static CMessageData* GetAvailable(const void* data, unsigned int length, int status);
+
+  /// Copies `length` bytes and adds a zero byte; NULL or 0 empties. Returns 0.
+  long SetData(const void* data, unsigned int length);
+  /// Takes over an array-allocated buffer without copying; NULL or 0 empties.
+  long SetDataAddress(void* data, unsigned int length);
+  /// The buffer, or NULL when empty.
+  const void* GetData() const;
+  unsigned int GetDataLength() const;
+
+ protected:
+  void ReleaseParameters() override;
+
+ private:
+  char* m_pData = NULL;
+  unsigned int m_uiDataLength = 0;
+};
+
+}  // namespace CoreFW

@@ -1,0 +1,213 @@
+#pragma once
+
+#include <map>
+#include <new>
+#include <string>
+#include <typeinfo>
+
+#include "ALogger.h"
+#include "AObjectPoolClass.h"
+#include "ASyncronizationClass.h"
+#include "CScopeLockSyncronization.h"
+#include "CSyncronizationClassFactory.h"
+#include "OrbelinExport.h"
+#include "platform/FWTypeName.h"
+
+namespace CoreFW {
+
+/// Whether a pool keeps the objects given back (1) or deletes them (0).
+enum _EnumObjectAllocationType { OBJECT_ALLOCATION_NEW = 0, OBJECT_ALLOCATION_POOL = 1 };
+
+/// The pool of one class: static members only, one set per instantiation.
+/// Each pooled class instantiates its pool once, in the library that owns the
+/// class (ORBELIN_DECLARE_POOL in its header, ORBELIN_DEFINE_POOL in its
+/// source), so the pool's state lives exactly there.
+template <class T>
+class CPoolObject {
+ public:
+  CPoolObject(const CPoolObject&) {}
+  CPoolObject& operator=(const CPoolObject&) { return *this; }
+
+  /// An object for the caller; NULL only when none can be made.
+  static T* GetAvailable();
+  /// Takes an object back (called from T::Release).
+  static void Release(T* object);
+  /// Deletes every object the pool made while pooling was on, free or not.
+  static void ReleaseAllocatedObjects();
+  static int GetObjectPoolSize();
+  static int GetObjectAllocatedSize();
+  /// Deletes all free objects when they make up at least `percent` of the
+  /// objects the pool holds; logs on entry and exit when `logger` is set.
+  static void ReleasePooledObjects(double percent, ALogger* logger);
+  static void SetLogger(ALogger* logger);
+  static void SetObjectAllocationType(_EnumObjectAllocationType type);
+  static void ReleaseStaticSyncronizationObject();
+
+ protected:
+  virtual ~CPoolObject() { ReleaseAllocatedObjects(); }
+
+ private:
+  typedef std::map<T*, T*> ObjectMap;
+
+  static ASyncronizationClass* CreatePoolLock(_EnumSyncronizationClassType type);
+  static void DeleteObject(T* object) { delete static_cast<AObjectPoolClass*>(object); }
+
+  static _EnumObjectAllocationType m_eObjectAllocationType;
+  static ObjectMap m_ObjectPool;
+  static ObjectMap m_ObjectAllocatedMap;
+  static ASyncronizationClass* m_pObjectPoolSyncronization;
+  static ALogger* m_pLogger;
+};
+
+template <class T>
+_EnumObjectAllocationType CPoolObject<T>::m_eObjectAllocationType = OBJECT_ALLOCATION_NEW;
+template <class T>
+typename CPoolObject<T>::ObjectMap CPoolObject<T>::m_ObjectPool;
+template <class T>
+typename CPoolObject<T>::ObjectMap CPoolObject<T>::m_ObjectAllocatedMap;
+template <class T>
+ASyncronizationClass* CPoolObject<T>::m_pObjectPoolSyncronization =
+    CPoolObject<T>::CreatePoolLock(SYNC_FW_NO_SYNCRONIZATION);
+template <class T>
+ALogger* CPoolObject<T>::m_pLogger = NULL;
+
+template <class T>
+ASyncronizationClass* CPoolObject<T>::CreatePoolLock(_EnumSyncronizationClassType type) {
+  CSyncronizationClassFactory* factory = CSyncronizationClassFactory::Instance();
+  return factory == NULL ? NULL : factory->CreateSyncronizationObject(type, "");
+}
+
+template <class T>
+T* CPoolObject<T>::GetAvailable() {
+  if (m_eObjectAllocationType == OBJECT_ALLOCATION_NEW) return new (std::nothrow) T;
+  T* object = NULL;
+  {
+    CScopeLockSyncronization guard(m_pObjectPoolSyncronization);
+    if (!m_ObjectPool.empty()) {
+      typename ObjectMap::iterator first = m_ObjectPool.begin();
+      object = first->first;
+      m_ObjectPool.erase(first);
+    }
+  }
+  if (object != NULL) return object;
+
+  // Constructed outside the lock; only the record is made under it.
+  object = new (std::nothrow) T;
+  if (object != NULL) {
+    object->SetPooled(true);
+    CScopeLockSyncronization guard(m_pObjectPoolSyncronization);
+    m_ObjectAllocatedMap[object] = object;
+  }
+  return object;
+}
+
+template <class T>
+void CPoolObject<T>::Release(T* object) {
+  if (object == NULL) return;
+  if (m_eObjectAllocationType != OBJECT_ALLOCATION_NEW && object->IsPooled()) {
+    CScopeLockSyncronization guard(m_pObjectPoolSyncronization);
+    m_ObjectPool[object] = object;
+    return;
+  }
+  if (object->IsPooled()) {
+    // Pooling was switched off since this object was made: forget it before
+    // deleting it, so no later operation deletes it again.
+    CScopeLockSyncronization guard(m_pObjectPoolSyncronization);
+    m_ObjectAllocatedMap.erase(object);
+  }
+  DeleteObject(object);
+}
+
+template <class T>
+void CPoolObject<T>::ReleaseAllocatedObjects() {
+  CScopeLockSyncronization guard(m_pObjectPoolSyncronization);
+  for (typename ObjectMap::iterator it = m_ObjectAllocatedMap.begin(); it != m_ObjectAllocatedMap.end(); ++it) {
+    DeleteObject(it->first);
+  }
+  m_ObjectAllocatedMap.clear();
+  m_ObjectPool.clear();
+}
+
+template <class T>
+int CPoolObject<T>::GetObjectPoolSize() {
+  CScopeLockSyncronization guard(m_pObjectPoolSyncronization);
+  return static_cast<int>(m_ObjectPool.size());
+}
+
+template <class T>
+int CPoolObject<T>::GetObjectAllocatedSize() {
+  CScopeLockSyncronization guard(m_pObjectPoolSyncronization);
+  return static_cast<int>(m_ObjectAllocatedMap.size());
+}
+
+template <class T>
+void CPoolObject<T>::ReleasePooledObjects(double percent, ALogger* logger) {
+  std::string name;
+  if (logger != NULL) {
+    name = FWTypeName(typeid(T));
+    logger->LogMessage(0xFF070006, LOG_LEVEL_INFO,
+                       "CPoolObject<%s>::ReleasePooledObjects():IN\tPOOL_OBJ_SIZE_IN_PERCENT: %.2f\t",
+                       name.c_str(), percent);
+  }
+  int pooled = 0;
+  int allocated = 0;
+  long released = 0;
+  int remaining = 0;
+  {
+    CScopeLockSyncronization guard(m_pObjectPoolSyncronization);
+    pooled = static_cast<int>(m_ObjectPool.size());
+    allocated = static_cast<int>(m_ObjectAllocatedMap.size());
+    if (allocated > 0 && pooled > 0 && (percent / 100.0) * allocated <= pooled) {
+      released = 1;
+      for (typename ObjectMap::iterator it = m_ObjectPool.begin(); it != m_ObjectPool.end(); ++it) {
+        typename ObjectMap::iterator owned = m_ObjectAllocatedMap.find(it->first);
+        if (owned != m_ObjectAllocatedMap.end()) {
+          m_ObjectAllocatedMap.erase(owned);
+          DeleteObject(it->first);
+        }
+      }
+      m_ObjectPool.clear();
+      remaining = static_cast<int>(m_ObjectAllocatedMap.size());
+    }
+  }
+  if (logger != NULL) {
+    logger->LogMessage(0xFF070007, LOG_LEVEL_INFO,
+                       "CPoolObject<%s>::ReleasePooledObjects():OUT\tPOOL_OBJ_SIZE_IN_PERCENT: %.2f\t"
+                       "POOLED_SIZE: %d\t ALLOCATED_SIZE: %d\tOBJECT_RELEASED: %ld\t REMAIN_ALLOC_SIZE: %d\t",
+                       name.c_str(), percent, pooled, allocated, released, remaining);
+  }
+}
+
+template <class T>
+void CPoolObject<T>::SetLogger(ALogger* logger) {
+  m_pLogger = logger;
+}
+
+template <class T>
+void CPoolObject<T>::SetObjectAllocationType(_EnumObjectAllocationType type) {
+  if (type == OBJECT_ALLOCATION_POOL) {
+    delete m_pObjectPoolSyncronization;
+    m_pObjectPoolSyncronization = CreatePoolLock(SYNC_FW_CRITICAL_SECTION);
+    // A pool without a lock must not pool: it stays at plain allocation.
+    if (m_pObjectPoolSyncronization == NULL) {
+      m_eObjectAllocationType = OBJECT_ALLOCATION_NEW;
+      return;
+    }
+  }
+  m_eObjectAllocationType = type;
+}
+
+template <class T>
+void CPoolObject<T>::ReleaseStaticSyncronizationObject() {
+  delete m_pObjectPoolSyncronization;
+  m_pObjectPoolSyncronization = NULL;
+}
+
+}  // namespace CoreFW
+
+/// In a pooled class's header, after its namespace: its pool is instantiated
+/// in its own library and exported from there with `api`.
+#define ORBELIN_DECLARE_POOL(api, T) extern template class api CoreFW::CPoolObject<T>
+
+/// In the pooled class's source file, at global scope.
+#define ORBELIN_DEFINE_POOL(T) template class CoreFW::CPoolObject<T>

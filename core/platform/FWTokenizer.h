@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "OrbelinExport.h"
+
+namespace CoreFW {
+
+/// Re-entrant tokenising of a text it keeps its own copy of. Each call takes
+/// the next item: separators (any byte of the delimiter set) before it are
+/// skipped, runs of them count as one, and the one separator that ends an
+/// item is consumed. Works on the whole text, zero bytes included.
+class ORBELIN_API FWTokenizer {
+ public:
+  FWTokenizer(const std::string& text, const std::string& delimiters);
+
+  /// The next item with the delimiter set given at construction.
+  bool Next(std::string& item);
+  /// The next item with another delimiter set, as a changed set on a later
+  /// call does in classic tokenising.
+  bool Next(std::string& item, const std::string& delimiters);
+
+  /// The text not yet tokenised (after the last consumed separator).
+  std::string Rest() const;
+
+ private:
+  std::string m_strText;
+  std::string m_strDelimiters;
+  std::size_t m_nPosition;
+};
+
+}  // namespace CoreFW

@@ -1,0 +1,51 @@
+#include "CSIPCSeqParser.h"
+
+#include "SIPParserErrorCodes.h"
+
+ORBELIN_DEFINE_POOL(SIPParserFW::CSIPCSeqParser);
+
+namespace SIPParserFW {
+
+ORBELIN_POOLED_LIFECYCLE(CSIPCSeqParser, ASIPParser)
+ORBELIN_POOLED_ACCESS(CSIPCSeqParser, ASIPParser)
+
+void CSIPCSeqParser::ReleaseCSIPCSeqParserData() {
+  m_strNumber.clear();
+  m_strMethod.clear();
+}
+
+void CSIPCSeqParser::CopyCSIPCSeqParserData(const CSIPCSeqParser& other) {
+  m_strNumber = other.m_strNumber;
+  m_strMethod = other.m_strMethod;
+}
+
+void CSIPCSeqParser::SetNumber(const std::string& number) { m_strNumber = number; }
+
+const std::string& CSIPCSeqParser::GetNumber() const { return m_strNumber; }
+
+void CSIPCSeqParser::SetMethod(const std::string& method) { m_strMethod = method; }
+
+const std::string& CSIPCSeqParser::GetMethod() const { return m_strMethod; }
+
+long CSIPCSeqParser::Parse(const std::string& text) {
+  if (text.empty()) return SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE;
+  std::string::size_type blank = text.find(' ');
+  if (blank == std::string::npos) return SIP_PARSE_ERR_INVALID_SIP_CSEQ;
+  // Neither part is trimmed or checked; the method keeps any further blanks.
+  m_strNumber = text.substr(0, blank);
+  m_strMethod = text.substr(blank + 1);
+  return SIP_ERR_SUCCESS;
+}
+
+std::string CSIPCSeqParser::ToString() const {
+  std::string out(m_strNumber);
+  if (!m_strMethod.empty()) {
+    out += ' ';
+    out += m_strMethod;
+  }
+  return out;
+}
+
+std::string CSIPCSeqParser::GetHeaderName() const { return GetRuntimeHeaderName(SIP_HEADER_CSEQ); }
+
+}  // namespace SIPParserFW

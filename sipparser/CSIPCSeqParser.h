@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "ASIPParser.h"
+#include "PooledClassMacros.h"
+#include "VantrelExport.h"
+
+namespace SIPParserFW {
+
+/// The CSeq header: a sequence number and a method, split at the first blank.
+class VANTREL_API CSIPCSeqParser : public ASIPParser {
+  ORBELIN_POOLED_CLASS(CSIPCSeqParser, ASIPParser)
+
+ public:
+  void SetNumber(const std::string& number);
+  const std::string& GetNumber() const;
+  void SetMethod(const std::string& method);
+  const std::string& GetMethod() const;
+
+  long Parse(const std::string& text) override;
+  std::string ToString() const override;
+  std::string GetHeaderName() const override;
+
+ private:
+  void ReleaseParameters() override;
+
+  std::string m_strNumber;
+  std::string m_strMethod;
+};
+
+}  // namespace SIPParserFW
+
+ORBELIN_DECLARE_POOL(VANTREL_API, SIPParserFW::CSIPCSeqParser);

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "ASIPParser.h"
+#include "PooledClassMacros.h"
+#include "VantrelExport.h"
+
+namespace SIPParserFW {
+
+/// The Expires header: its value kept as one text, exactly as given.
+class VANTREL_API CSIPExpiresParser : public ASIPParser {
+  ORBELIN_POOLED_CLASS(CSIPExpiresParser, ASIPParser)
+
+ public:
+  void SetExpiresInSec(const std::string& value);
+  const std::string& GetExpiresInSec() const;
+
+  long Parse(const std::string& text) override;
+  std::string ToString() const override;
+  std::string GetHeaderName() const override;
+
+ private:
+  void ReleaseParameters() override;
+
+  std::string m_strExpiresInSec;
+};
+
+}  // namespace SIPParserFW
+
+ORBELIN_DECLARE_POOL(VANTREL_API, SIPParserFW::CSIPExpiresParser);

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "ASIPParser.h"
+#include "PooledClassMacros.h"
+#include "VantrelExport.h"
+
+namespace SIPParserFW {
+
+/// The Max-Forwards header: its value kept as one text, exactly as given.
+class VANTREL_API CSIPMaxForwardsParser : public ASIPParser {
+  ORBELIN_POOLED_CLASS(CSIPMaxForwardsParser, ASIPParser)
+
+ public:
+  void SetMaxForwards(const std::string& value);
+  const std::string& GetMaxForwards() const;
+
+  long Parse(const std::string& text) override;
+  std::string ToString() const override;
+  std::string GetHeaderName() const override;
+
+ private:
+  void ReleaseParameters() override;
+
+  std::string m_strMaxForwards;
+};
+
+}  // namespace SIPParserFW
+
+ORBELIN_DECLARE_POOL(VANTREL_API, SIPParserFW::CSIPMaxForwardsParser);

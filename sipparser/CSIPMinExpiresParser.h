@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "ASIPParser.h"
+#include "PooledClassMacros.h"
+#include "VantrelExport.h"
+
+namespace SIPParserFW {
+
+/// The Min-Expires header: its value kept as one text, exactly as given.
+class VANTREL_API CSIPMinExpiresParser : public ASIPParser {
+  ORBELIN_POOLED_CLASS(CSIPMinExpiresParser, ASIPParser)
+
+ public:
+  void SetMinExpiresInSec(const std::string& value);
+  const std::string& GetMinExpiresInSec() const;
+
+  long Parse(const std::string& text) override;
+  std::string ToString() const override;
+  std::string GetHeaderName() const override;
+
+ private:
+  void ReleaseParameters() override;
+
+  std::string m_strMinExpiresInSec;
+};
+
+}  // namespace SIPParserFW
+
+ORBELIN_DECLARE_POOL(VANTREL_API, SIPParserFW::CSIPMinExpiresParser);

@@ -1,0 +1,95 @@
+#include "CMessageData.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+namespace {
+
+using CoreFW::CMessageData;
+
+std::string Held(const CMessageData* data) {
+  if (data->GetData() == nullptr) return "<none>";
+  return std::string(static_cast<const char*>(data->GetData()), data->GetDataLength());
+}
+
+struct SetDataCase {
+  const char* name;
+  const char* bytes;
+  unsigned int length;
+  bool holds;  // whether the bytes are kept
+};
+
+const SetDataCase kSetData[] = {
+    {"null pointer empties", nullptr, 5, false},
+    {"zero length empties", "abc", 0, false},
+    {"three bytes", "abc", 3, true},
+    {"bytes after a zero byte are kept", "a\0b", 3, true},
+};
+
+TEST(CMessageDataTest, SetDataCopiesAndTerminates) {
+  for (const SetDataCase& c : kSetData) {
+    SCOPED_TRACE(c.name);
+    CMessageData* data = CMessageData::GetAvailable("old", 3, 0);
+    EXPECT_EQ(data->SetData(c.bytes, c.length), 0);
+    if (c.holds) {
+      EXPECT_EQ(Held(data), std::string(c.bytes, c.length));
+      EXPECT_NE(data->GetData(), c.bytes);
+      EXPECT_EQ(static_cast<const char*>(data->GetData())[c.length], '\0');
+    } else {
+      EXPECT_EQ(data->GetData(), nullptr);
+      EXPECT_EQ(data->GetDataLength(), 0u);
+    }
+    data->Release();
+  }
+}
+
+TEST(CMessageDataTest, GetAvailableWithNoBytesKeepsStatus) {
+  CMessageData* data = CMessageData::GetAvailable(nullptr, 0, 7);
+  ASSERT_NE(data, nullptr);
+  EXPECT_EQ(data->GetData(), nullptr);
+  EXPECT_EQ(data->GetDataLength(), 0u);
+  EXPECT_EQ(data->GetMessageDataStatus(), 7);
+  data->Release();
+}
+
+TEST(CMessageDataTest, CopyIsIndependent) {
+  CMessageData* data = CMessageData::GetAvailable("payload", 7, 4);
+  CMessageData* copy = static_cast<CMessageData*>(data->Copy());
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(Held(copy), "payload");
+  EXPECT_EQ(copy->GetMessageDataStatus(), 4);
+  EXPECT_NE(copy->GetData(), data->GetData());
+  EXPECT_FALSE(copy->IsPooled());
+  data->Release();
+  EXPECT_EQ(Held(copy), "payload");
+  copy->Release();
+}
+
+TEST(CMessageDataTest, OwnBufferGivenBackIsSafe) {
+  CMessageData* data = CMessageData::GetAvailable("abcdef", 6, 0);
+  // Its own bytes, or a part of them, through SetData.
+  data->SetData(data->GetData(), 3);
+  EXPECT_EQ(Held(data), "abc");
+  // Its own buffer through SetDataAddress keeps the buffer.
+  data->SetDataAddress(const_cast<void*>(data->GetData()), 2);
+  EXPECT_EQ(Held(data), "ab");
+  data->Release();
+}
+
+TEST(CMessageDataTest, SetDataAddressAdoptsWithoutCopying) {
+  CMessageData* data = CMessageData::GetAvailable();
+  char* buffer = new char[4];
+  std::memcpy(buffer, "wxyz", 4);
+  data->SetDataAddress(buffer, 4);
+  EXPECT_EQ(data->GetData(), buffer);
+  EXPECT_EQ(data->GetDataLength(), 4u);
+  // A copy adds the terminating zero.
+  CMessageData* copy = static_cast<CMessageData*>(data->Copy());
+  EXPECT_EQ(std::string(static_cast<const char*>(copy->GetData())), "wxyz");
+  copy->Release();
+  data->Release();
+}
+
+}  // namespace

@@ -1,0 +1,223 @@
+#include "CPoolObject.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "AMessageData.h"
+#include "AObjectRetentionClass.h"
+#include "PooledClassMacros.h"
+#include "support/RecordingLogger.h"
+
+namespace pooltest {
+
+using CoreFW::CPoolObject;
+
+// A pooled class of the test's own, following the pooled skeleton.
+class Item : public CoreFW::AMessageData {
+  ORBELIN_POOLED_CLASS(Item, CoreFW::AMessageData)
+
+ public:
+  int value = 0;
+
+ protected:
+  void ReleaseParameters() override;
+};
+
+ORBELIN_POOLED_LIFECYCLE(Item, CoreFW::AMessageData)
+ORBELIN_POOLED_ACCESS(Item, CoreFW::AMessageData)
+void Item::ReleaseItemData() { value = 0; }
+void Item::CopyItemData(const Item& other) { value = other.value; }
+
+using Pool = CPoolObject<Item>;
+
+class PoolTest : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    Pool::ReleaseAllocatedObjects();
+    Pool::SetObjectAllocationType(CoreFW::OBJECT_ALLOCATION_NEW);
+  }
+
+  // Objects taken while pooling is on, then all given back.
+  std::vector<Item*> TakeAndReturn(int count) {
+    std::vector<Item*> items;
+    for (int i = 0; i < count; ++i) items.push_back(Item::GetAvailable());
+    for (Item* item : items) item->Release();
+    return items;
+  }
+};
+
+TEST_F(PoolTest, PlainAllocationCreatesAndDeletesWithoutRecords) {
+  Item* a = Item::GetAvailable();
+  ASSERT_NE(a, nullptr);
+  EXPECT_FALSE(a->IsPooled());
+  a->Release();
+  EXPECT_EQ(Pool::GetObjectPoolSize(), 0);
+  EXPECT_EQ(Pool::GetObjectAllocatedSize(), 0);
+}
+
+TEST_F(PoolTest, PooledObjectIsResetAndHandedOutAgain) {
+  Pool::SetObjectAllocationType(CoreFW::OBJECT_ALLOCATION_POOL);
+  Item* a = Item::GetAvailable();
+  ASSERT_NE(a, nullptr);
+  EXPECT_TRUE(a->IsPooled());
+  EXPECT_EQ(Pool::GetObjectAllocatedSize(), 1);
+  EXPECT_EQ(Pool::GetObjectPoolSize(), 0);
+  a->value = 42;
+  a->SetMessageDataStatus(3);
+  a->Release();
+  EXPECT_EQ(Pool::GetObjectPoolSize(), 1);
+
+  Item* b = Item::GetAvailable();
+  EXPECT_EQ(b, a);
+  EXPECT_EQ(b->value, 0);
+  EXPECT_EQ(b->GetMessageDataStatus(), 0);
+  EXPECT_TRUE(b->IsPooled());
+  EXPECT_EQ(Pool::GetObjectPoolSize(), 0);
+  EXPECT_EQ(Pool::GetObjectAllocatedSize(), 1);
+  b->Release();
+}
+
+TEST_F(PoolTest, LowestAddressIsReusedFirst) {
+  Pool::SetObjectAllocationType(CoreFW::OBJECT_ALLOCATION_POOL);
+  std::vector<Item*> items = TakeAndReturn(5);
+  std::sort(items.begin(), items.end());
+  for (Item* expected : items) EXPECT_EQ(Item::GetAvailable(), expected);
+  for (Item* item : items) item->Release();
+}
+
+TEST_F(PoolTest, ObjectMadeWhilePoolingWasOffIsDeletedNotKept) {
+  Item* plain = Item::GetAvailable();
+  Pool::SetObjectAllocationType(CoreFW::OBJECT_ALLOCATION_POOL);
+  plain->Release();
+  EXPECT_EQ(Pool::GetObjectPoolSize(), 0);
+  EXPECT_EQ(Pool::GetObjectAllocatedSize(), 0);
+}
+
+TEST_F(PoolTest, SwitchingBackToPlainAllocationNeverDeletesTwice) {
+  Pool::SetObjectAllocationType(CoreFW::OBJECT_ALLOCATION_POOL);
+  Item* inUse = Item::GetAvailable();
+  TakeAndReturn(2);
+  Pool::SetObjectAllocationType(CoreFW::OBJECT_ALLOCATION_NEW);
+  // Given back now, it is deleted at once and forgotten by the pool ...
+  inUse->Release();
+  EXPECT_EQ(Pool::GetObjectAllocatedSize(), 2);
+  // ... so emptying the pool later deletes only the two free ones (ASan
+  // reports a second delete).
+  Pool::ReleaseAllocatedObjects();
+  EXPECT_EQ(Pool::GetObjectAllocatedSize(), 0);
+  EXPECT_EQ(Pool::GetObjectPoolSize(), 0);
+}
+
+TEST_F(PoolTest, ReleaseAllocatedObjectsDeletesFreeAndInUse) {
+  Pool::SetObjectAllocationType(CoreFW::OBJECT_ALLOCATION_POOL);
+  Item::GetAvailable();  // still in use
+  TakeAndReturn(3);
+  EXPECT_EQ(Pool::GetObjectAllocatedSize(), 4);
+  Pool::ReleaseAllocatedObjects();
+  EXPECT_EQ(Pool::GetObjectAllocatedSize(), 0);
+  EXPECT_EQ(Pool::GetObjectPoolSize(), 0);
+}
+
+TEST_F(PoolTest, CopyIsADeepCopyFromThePool) {
+  Pool::SetObjectAllocationType(CoreFW::OBJECT_ALLOCATION_POOL);
+  Item* a = Item::GetAvailable();
+  a->value = 7;
+  a->SetMessageDataStatus(9);
+  CoreFW::AMessageData* copy = a->Copy();
+  ASSERT_NE(copy, nullptr);
+  EXPECT_NE(copy, a);
+  EXPECT_EQ(static_cast<Item*>(copy)->value, 7);
+  EXPECT_EQ(copy->GetMessageDataStatus(), 9);
+  EXPECT_TRUE(copy->IsPooled());
+  a->Release();
+  copy->Release();
+}
+
+struct TrimCase {
+  const char* name;
+  int allocated;
+  int free;
+  double percent;
+  int pooledLogged;
+  long released;
+  int remaining;
+};
+
+const TrimCase kTrim[] = {
+    {"below the share keeps all", 10, 4, 50, 4, 0, 0},
+    {"at the share trims all free", 10, 5, 50, 5, 1, 5},
+    {"zero percent trims any free", 3, 1, 0, 1, 1, 2},
+    {"above hundred never trims", 4, 4, 101, 4, 0, 0},
+    {"no free object", 2, 0, 0, 0, 0, 0},
+    {"empty pool", 0, 0, 0, 0, 0, 0},
+};
+
+TEST_F(PoolTest, TrimIsAllOrNothingAndLogsBothLines) {
+  for (const TrimCase& c : kTrim) {
+    SCOPED_TRACE(c.name);
+    Pool::SetObjectAllocationType(CoreFW::OBJECT_ALLOCATION_POOL);
+    std::vector<Item*> inUse;
+    for (int i = 0; i < c.allocated; ++i) inUse.push_back(Item::GetAvailable());
+    for (int i = 0; i < c.free; ++i) inUse[i]->Release();
+
+    RecordingLogger logger;
+    Pool::ReleasePooledObjects(c.percent, &logger);
+
+    ASSERT_EQ(logger.lines.size(), 2u);
+    EXPECT_EQ(logger.lines[0].logID, 0xFF070006u);
+    EXPECT_EQ(logger.lines[0].level, CoreFW::LOG_LEVEL_INFO);
+    char expectedIn[256];
+    snprintf(expectedIn, sizeof(expectedIn),
+             "CPoolObject<%s>::ReleasePooledObjects():IN\tPOOL_OBJ_SIZE_IN_PERCENT: %.2f\t",
+             "pooltest::Item", c.percent);
+    EXPECT_EQ(logger.lines[0].text, expectedIn);
+    char expectedOut[512];
+    snprintf(expectedOut, sizeof(expectedOut),
+             "CPoolObject<%s>::ReleasePooledObjects():OUT\tPOOL_OBJ_SIZE_IN_PERCENT: %.2f\tPOOLED_SIZE: %d\t "
+             "ALLOCATED_SIZE: %d\tOBJECT_RELEASED: %ld\t REMAIN_ALLOC_SIZE: %d\t",
+             "pooltest::Item", c.percent, c.pooledLogged, c.allocated, c.released, c.remaining);
+    EXPECT_EQ(logger.lines[1].logID, 0xFF070007u);
+    EXPECT_EQ(logger.lines[1].text, expectedOut);
+
+    EXPECT_EQ(Pool::GetObjectPoolSize(), c.released ? 0 : c.free);
+    EXPECT_EQ(Pool::GetObjectAllocatedSize(), c.released ? c.allocated - c.free : c.allocated);
+    for (int i = c.free; i < c.allocated; ++i) inUse[i]->Release();
+    Pool::ReleaseAllocatedObjects();
+  }
+}
+
+TEST_F(PoolTest, TrimWithoutLoggerStillTrims) {
+  Pool::SetObjectAllocationType(CoreFW::OBJECT_ALLOCATION_POOL);
+  TakeAndReturn(2);
+  Pool::ReleasePooledObjects(100, nullptr);
+  EXPECT_EQ(Pool::GetObjectAllocatedSize(), 0);
+}
+
+// A shared object: the last reference given back deallocates it.
+class Shared : public CoreFW::AObjectRetentionClass {
+ public:
+  int deallocations = 0;
+  long Retain() { return RetainObject(); }
+  long Drop() { return ReleaseObject(); }
+
+ protected:
+  void DeallocateObject() override { ++deallocations; }
+};
+
+TEST(AObjectRetentionClassTest, LastReferenceDeallocatesOnce) {
+  Shared shared;
+  EXPECT_EQ(shared.Retain(), 1);
+  EXPECT_EQ(shared.Retain(), 2);
+  EXPECT_EQ(shared.Drop(), 1);
+  EXPECT_EQ(shared.deallocations, 0);
+  EXPECT_EQ(shared.Drop(), 0);
+  EXPECT_EQ(shared.deallocations, 1);
+  // One release too many goes below zero and never deallocates again.
+  EXPECT_EQ(shared.Drop(), -1);
+  EXPECT_EQ(shared.GetRetentionCount(), -1);
+  EXPECT_EQ(shared.deallocations, 1);
+}
+
+}  // namespace pooltest

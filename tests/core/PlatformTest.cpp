@@ -1,0 +1,84 @@
+// The platform stand-ins: tokenising, paths and the millisecond clock.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "platform/FWPath.h"
+#include "platform/FWTime.h"
+#include "platform/FWTokenizer.h"
+
+namespace {
+
+using namespace CoreFW;
+
+std::vector<std::string> Items(const std::string& text, const std::string& delimiters) {
+  FWTokenizer tokenizer(text, delimiters);
+  std::vector<std::string> out;
+  std::string item;
+  while (tokenizer.Next(item)) out.push_back(item);
+  return out;
+}
+
+struct TokenCase {
+  const char* name;
+  std::string text;
+  const char* delimiters;
+  std::vector<std::string> items;
+};
+
+const TokenCase kTokens[] = {
+    {"plain", "a,b,c", ",", {"a", "b", "c"}},
+    {"runs and both ends", ",,a,,b,,", ",", {"a", "b"}},
+    {"delimiters only", ",,,", ",", {}},
+    {"empty text", "", ",", {}},
+    {"set of delimiters", "a; b;c", "; ", {"a", "b", "c"}},
+    {"zero byte is ordinary", std::string("a\0b,c", 5), ",", {std::string("a\0b", 3), "c"}},
+};
+
+TEST(FWTokenizerTest, SplitsLikeReentrantTokenising) {
+  for (const TokenCase& c : kTokens) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Items(c.text, c.delimiters), c.items);
+  }
+}
+
+TEST(FWTokenizerTest, ChangingTheSetMidwayConsumesOneSeparator) {
+  FWTokenizer tokenizer("name=value;next", ";");
+  std::string item;
+  ASSERT_TRUE(tokenizer.Next(item, "="));
+  EXPECT_EQ(item, "name");
+  EXPECT_EQ(tokenizer.Rest(), "value;next");
+  ASSERT_TRUE(tokenizer.Next(item));
+  EXPECT_EQ(item, "value");
+  ASSERT_TRUE(tokenizer.Next(item));
+  EXPECT_EQ(item, "next");
+  EXPECT_FALSE(tokenizer.Next(item));
+  EXPECT_FALSE(tokenizer.Next(item));
+}
+
+TEST(FWPathTest, BackslashesBecomeSlashes) {
+  EXPECT_EQ(FWToNativePath("..\\..\\DataSet\\SIPFrom.txt"), "../../DataSet/SIPFrom.txt");
+  EXPECT_EQ(FWToNativePath("plain/path"), "plain/path");
+}
+
+TEST(FWTimeTest, ClockGivesMillisecondsAndZone) {
+  setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
+  FWTimeB64 now;
+  FWGetTimeB64(now);
+  EXPECT_LT(now.millitm, 1000);
+  EXPECT_LE(std::abs(static_cast<long long>(now.time) - static_cast<long long>(std::time(nullptr))), 2);
+  EXPECT_EQ(now.timezone, -60);  // one hour east of UTC, daylight saving or not
+
+  std::tm local;
+  ASSERT_TRUE(FWLocalTime(1719835200, local));  // 2024-07-01 12:00:00 UTC, summer time
+  EXPECT_EQ(local.tm_hour, 14);
+  EXPECT_EQ(local.tm_isdst, 1);
+  setenv("TZ", "UTC", 1);
+  ASSERT_TRUE(FWLocalTime(1719835200, local));
+  EXPECT_EQ(local.tm_hour, 12);
+}
+
+}  // namespace
