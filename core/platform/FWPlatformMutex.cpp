@@ -6,33 +6,63 @@
 #include <sys/file.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
-#include <cstdio>
+#include <atomic>
+#include <map>
+#include <mutex>
 #include <new>
 
 namespace CoreFW {
 
+// The holds are counted here rather than by a recursive pthread mutex, so a
+// thread that does not hold the mutex is told so without touching it.
 struct FWPlatformMutex::Region {
   pthread_mutex_t mutex;
-  unsigned int references;  // handles open on a named mutex, guarded by flock
+  std::atomic<pid_t> owner;  // kernel thread ID of the holder, 0 when free
+  unsigned int depth;        // holds of the owner; touched by the owner only
+  unsigned int references;   // processes with the name open, guarded by flock
 };
 
 namespace {
 
 const std::size_t kMaxSystemNameLength = 250;
 
+pid_t CurrentThreadID() {
+  static thread_local pid_t id = static_cast<pid_t>(syscall(SYS_gettid));
+  return id;
+}
+
 bool InitMutex(pthread_mutex_t* mutex, bool shared) {
   pthread_mutexattr_t attr;
   if (pthread_mutexattr_init(&attr) != 0) return false;
-  bool ok = pthread_mutexattr_settype(&attr, PTHREAD_MUTEX_RECURSIVE) == 0;
-  if (ok && shared) {
+  bool ok = true;
+  if (shared) {
     ok = pthread_mutexattr_setpshared(&attr, PTHREAD_PROCESS_SHARED) == 0 &&
          pthread_mutexattr_setrobust(&attr, PTHREAD_MUTEX_ROBUST) == 0;
   }
   ok = ok && pthread_mutex_init(mutex, &attr) == 0;
   pthread_mutexattr_destroy(&attr);
   return ok;
+}
+
+// One mapping per name and process: every handle of this process on a name
+// shares it, so the mutex has one address here.
+struct OpenMapping {
+  void* region;
+  int fd;
+  unsigned int handles;
+};
+
+std::mutex& OpenMappingsLock() {
+  static std::mutex lock;
+  return lock;
+}
+
+std::map<std::string, OpenMapping>& OpenMappings() {
+  static std::map<std::string, OpenMapping>* mappings = new std::map<std::string, OpenMapping>();
+  return *mappings;
 }
 
 }  // namespace
@@ -65,6 +95,9 @@ FWPlatformMutex* FWPlatformMutex::Create(const std::string& name, unsigned long&
   if (name.empty()) {
     Region* region = new (std::nothrow) Region();
     if (region == NULL) return NULL;
+    region->owner.store(0);
+    region->depth = 0;
+    region->references = 1;
     if (!InitMutex(&region->mutex, false)) {
       delete region;
       return NULL;
@@ -80,7 +113,19 @@ FWPlatformMutex* FWPlatformMutex::Create(const std::string& name, unsigned long&
   }
   std::string systemName = SystemName(name);
   if (systemName.size() > kMaxSystemNameLength) return NULL;
-  return OpenNamed(systemName, error);
+  std::lock_guard<std::mutex> guard(OpenMappingsLock());
+  std::map<std::string, OpenMapping>::iterator open = OpenMappings().find(systemName);
+  if (open != OpenMappings().end()) {
+    FWPlatformMutex* mutex =
+        new (std::nothrow) FWPlatformMutex(static_cast<Region*>(open->second.region), open->second.fd, systemName);
+    if (mutex == NULL) return NULL;
+    ++open->second.handles;
+    error = ERROR_CODE_ALREADY_EXISTS;
+    return mutex;
+  }
+  FWPlatformMutex* mutex = OpenNamed(systemName, error);
+  if (mutex != NULL) OpenMappings()[systemName] = OpenMapping{mutex->m_pRegion, mutex->m_fd, 1};
+  return mutex;
 }
 
 FWPlatformMutex* FWPlatformMutex::OpenNamed(const std::string& systemName, unsigned long& error) {
@@ -111,32 +156,29 @@ FWPlatformMutex* FWPlatformMutex::OpenNamed(const std::string& systemName, unsig
       return NULL;
     }
     void* mem = mmap(NULL, sizeof(Region), PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
-    if (mem == MAP_FAILED) {
-      if (!existed) shm_unlink(systemName.c_str());
-      flock(fd, LOCK_UN);
-      close(fd);
-      return NULL;
-    }
-    Region* region = static_cast<Region*>(mem);
-    if (!existed) {
-      region->references = 0;
-      if (!InitMutex(&region->mutex, true)) {
+    FWPlatformMutex* mutex = NULL;
+    if (mem != MAP_FAILED) {
+      Region* region = static_cast<Region*>(mem);
+      bool ready = true;
+      if (!existed) {
+        new (&region->owner) std::atomic<pid_t>(0);
+        region->depth = 0;
+        region->references = 0;
+        ready = InitMutex(&region->mutex, true);
+      }
+      if (ready) mutex = new (std::nothrow) FWPlatformMutex(region, fd, systemName);
+      if (mutex != NULL) {
+        ++region->references;
+      } else {
         munmap(mem, sizeof(Region));
-        shm_unlink(systemName.c_str());
-        flock(fd, LOCK_UN);
-        close(fd);
-        return NULL;
       }
     }
-    FWPlatformMutex* mutex = new (std::nothrow) FWPlatformMutex(region, fd, systemName);
     if (mutex == NULL) {
       if (!existed) shm_unlink(systemName.c_str());
-      munmap(mem, sizeof(Region));
       flock(fd, LOCK_UN);
       close(fd);
       return NULL;
     }
-    ++region->references;
     flock(fd, LOCK_UN);
     error = existed ? ERROR_CODE_ALREADY_EXISTS : ERROR_CODE_SUCCESS;
     return mutex;
@@ -150,6 +192,10 @@ FWPlatformMutex::~FWPlatformMutex() {
     delete m_pRegion;
     return;
   }
+  std::lock_guard<std::mutex> guard(OpenMappingsLock());
+  std::map<std::string, OpenMapping>::iterator open = OpenMappings().find(m_strSystemName);
+  if (open != OpenMappings().end() && --open->second.handles > 0) return;
+  if (open != OpenMappings().end()) OpenMappings().erase(open);
   flock(m_fd, LOCK_EX);
   if (--m_pRegion->references == 0) shm_unlink(m_strSystemName.c_str());
   flock(m_fd, LOCK_UN);
@@ -158,12 +204,26 @@ FWPlatformMutex::~FWPlatformMutex() {
 }
 
 bool FWPlatformMutex::Wait() {
+  pid_t self = CurrentThreadID();
+  if (m_pRegion->owner.load(std::memory_order_relaxed) == self) {
+    ++m_pRegion->depth;
+    return true;
+  }
   int rc = pthread_mutex_lock(&m_pRegion->mutex);
-  if (rc == 0) return true;
+  if (rc != 0 && rc != EOWNERDEAD) return false;
+  // A holder that died leaves the mutex to this thread, reported as false.
   if (rc == EOWNERDEAD) pthread_mutex_consistent(&m_pRegion->mutex);
-  return false;
+  m_pRegion->owner.store(self, std::memory_order_relaxed);
+  m_pRegion->depth = 1;
+  return rc == 0;
 }
 
-bool FWPlatformMutex::Release() { return pthread_mutex_unlock(&m_pRegion->mutex) == 0; }
+bool FWPlatformMutex::Release() {
+  if (m_pRegion->owner.load(std::memory_order_relaxed) != CurrentThreadID()) return false;
+  if (--m_pRegion->depth > 0) return true;
+  m_pRegion->owner.store(0, std::memory_order_relaxed);
+  pthread_mutex_unlock(&m_pRegion->mutex);
+  return true;
+}
 
 }  // namespace CoreFW
