@@ -1,7 +1,10 @@
 #pragma once
 
-#include <map>
+#include <algorithm>
+#include <functional>
 #include <new>
+#include <set>
+#include <vector>
 #include <string>
 #include <typeinfo>
 
@@ -47,14 +50,19 @@ class CPoolObject {
   virtual ~CPoolObject() { ReleaseAllocatedObjects(); }
 
  private:
-  typedef std::map<T*, T*> ObjectMap;
+  // Free objects: a min-heap on the address, so the lowest address is taken
+  // first and giving an object back allocates nothing once the heap has grown.
+  typedef std::vector<T*> FreeObjects;
+  typedef std::greater<T*> LowerAddressFirst;
+  // Every object made while pooling was on, in address order.
+  typedef std::set<T*> AllocatedObjects;
 
   static ASyncronizationClass* CreatePoolLock(_EnumSyncronizationClassType type);
   static void DeleteObject(T* object) { delete static_cast<AObjectPoolClass*>(object); }
 
   static _EnumObjectAllocationType m_eObjectAllocationType;
-  static ObjectMap m_ObjectPool;
-  static ObjectMap m_ObjectAllocatedMap;
+  static FreeObjects m_ObjectPool;
+  static AllocatedObjects m_ObjectAllocatedMap;
   static ASyncronizationClass* m_pObjectPoolSyncronization;
   static ALogger* m_pLogger;
 };
@@ -62,9 +70,9 @@ class CPoolObject {
 template <class T>
 _EnumObjectAllocationType CPoolObject<T>::m_eObjectAllocationType = OBJECT_ALLOCATION_NEW;
 template <class T>
-typename CPoolObject<T>::ObjectMap CPoolObject<T>::m_ObjectPool;
+typename CPoolObject<T>::FreeObjects CPoolObject<T>::m_ObjectPool;
 template <class T>
-typename CPoolObject<T>::ObjectMap CPoolObject<T>::m_ObjectAllocatedMap;
+typename CPoolObject<T>::AllocatedObjects CPoolObject<T>::m_ObjectAllocatedMap;
 template <class T>
 ASyncronizationClass* CPoolObject<T>::m_pObjectPoolSyncronization =
     CPoolObject<T>::CreatePoolLock(SYNC_FW_NO_SYNCRONIZATION);
@@ -84,9 +92,9 @@ T* CPoolObject<T>::GetAvailable() {
   {
     CScopeLockSyncronization guard(m_pObjectPoolSyncronization);
     if (!m_ObjectPool.empty()) {
-      typename ObjectMap::iterator first = m_ObjectPool.begin();
-      object = first->first;
-      m_ObjectPool.erase(first);
+      std::pop_heap(m_ObjectPool.begin(), m_ObjectPool.end(), LowerAddressFirst());
+      object = m_ObjectPool.back();
+      m_ObjectPool.pop_back();
     }
   }
   if (object != NULL) return object;
@@ -96,7 +104,7 @@ T* CPoolObject<T>::GetAvailable() {
   if (object != NULL) {
     object->SetPooled(true);
     CScopeLockSyncronization guard(m_pObjectPoolSyncronization);
-    m_ObjectAllocatedMap[object] = object;
+    m_ObjectAllocatedMap.insert(object);
   }
   return object;
 }
@@ -106,7 +114,8 @@ void CPoolObject<T>::Release(T* object) {
   if (object == NULL) return;
   if (m_eObjectAllocationType != OBJECT_ALLOCATION_NEW && object->IsPooled()) {
     CScopeLockSyncronization guard(m_pObjectPoolSyncronization);
-    m_ObjectPool[object] = object;
+    m_ObjectPool.push_back(object);
+    std::push_heap(m_ObjectPool.begin(), m_ObjectPool.end(), LowerAddressFirst());
     return;
   }
   if (object->IsPooled()) {
@@ -121,8 +130,8 @@ void CPoolObject<T>::Release(T* object) {
 template <class T>
 void CPoolObject<T>::ReleaseAllocatedObjects() {
   CScopeLockSyncronization guard(m_pObjectPoolSyncronization);
-  for (typename ObjectMap::iterator it = m_ObjectAllocatedMap.begin(); it != m_ObjectAllocatedMap.end(); ++it) {
-    DeleteObject(it->first);
+  for (typename AllocatedObjects::iterator it = m_ObjectAllocatedMap.begin(); it != m_ObjectAllocatedMap.end(); ++it) {
+    DeleteObject(*it);
   }
   m_ObjectAllocatedMap.clear();
   m_ObjectPool.clear();
@@ -159,12 +168,9 @@ void CPoolObject<T>::ReleasePooledObjects(double percent, ALogger* logger) {
     allocated = static_cast<int>(m_ObjectAllocatedMap.size());
     if (allocated > 0 && pooled > 0 && (percent / 100.0) * allocated <= pooled) {
       released = 1;
-      for (typename ObjectMap::iterator it = m_ObjectPool.begin(); it != m_ObjectPool.end(); ++it) {
-        typename ObjectMap::iterator owned = m_ObjectAllocatedMap.find(it->first);
-        if (owned != m_ObjectAllocatedMap.end()) {
-          m_ObjectAllocatedMap.erase(owned);
-          DeleteObject(it->first);
-        }
+      std::sort(m_ObjectPool.begin(), m_ObjectPool.end());
+      for (typename FreeObjects::iterator it = m_ObjectPool.begin(); it != m_ObjectPool.end(); ++it) {
+        if (m_ObjectAllocatedMap.erase(*it) != 0) DeleteObject(*it);
       }
       m_ObjectPool.clear();
       remaining = static_cast<int>(m_ObjectAllocatedMap.size());
