@@ -6,6 +6,10 @@ if(ORBELIN_SANITIZE)
   string(REPLACE ";" "," _orbelin_san "${ORBELIN_SANITIZE}")
   set(ORBELIN_SANITIZER_FLAGS -fsanitize=${_orbelin_san} -fno-sanitize-recover=all -fno-omit-frame-pointer)
 endif()
+# Fuzzing: our code carries the coverage instrumentation the fuzzer steers by.
+if(ORBELIN_FUZZ)
+  list(APPEND ORBELIN_SANITIZER_FLAGS -fsanitize=fuzzer-no-link)
+endif()
 
 function(orbelin_target_defaults target)
   target_compile_features(${target} PUBLIC cxx_std_17)
