@@ -9,7 +9,8 @@ namespace CoreFW {
 
 /// The process-wide table from error code to name, shared by every library
 /// that registers its codes here. The first name registered for a code stays.
-/// All operations are safe to call from several threads at once.
+/// Lookups and registrations may run on several threads at once; emptying
+/// the table ends the life of every name returned before.
 class ORBELIN_API CKvCoreErrorDefinition {
  public:
   CKvCoreErrorDefinition(const CKvCoreErrorDefinition&) = default;

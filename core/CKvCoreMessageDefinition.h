@@ -8,8 +8,9 @@
 namespace CoreFW {
 
 /// The process-wide table from message ID to name, used to name messages in
-/// log lines. The first name registered for an ID stays. All operations are
-/// safe to call from several threads at once.
+/// log lines. The first name registered for an ID stays. Lookups and
+/// registrations may run on several threads at once; emptying the table ends
+/// the life of every name returned before.
 class ORBELIN_API CKvCoreMessageDefinition {
  public:
   CKvCoreMessageDefinition(const CKvCoreMessageDefinition&) = default;
