@@ -1,7 +1,7 @@
 // Call-ID values, their generation, and the In-Reply-To list of them.
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <cstddef>
 #include <set>
 #include <string>
 
@@ -31,6 +31,18 @@ class CallIDTest : public ::testing::Test {
     SetPooling(OBJECT_ALLOCATION_NEW);
   }
 };
+
+// 8-4-4-4-12 lower-case hexadecimal groups, version nibble 4, variant bits 10.
+bool IsVersion4UUID(const std::string& text) {
+  if (text.size() != 36) return false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const bool dash = i == 8 || i == 13 || i == 18 || i == 23;
+    const char c = text[i];
+    if (dash != (c == '-')) return false;
+    if (!dash && !((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+  }
+  return text[14] == '4' && std::string("89ab").find(text[19]) != std::string::npos;
+}
 
 struct CallIDCase {
   const char* text;
@@ -98,18 +110,17 @@ TEST_F(CallIDTest, CopyIsIndependentAndPooledObjectComesBackEmpty) {
 }
 
 TEST_F(CallIDTest, GeneratedValuesAreVersion4UUIDsWithTheHost) {
-  const std::regex uuid4("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}");
   std::set<std::string> seen;
   for (int i = 0; i < 64; ++i) {
     std::string bare = CSIPCallIDParser::GenerateCallID("");
-    EXPECT_TRUE(std::regex_match(bare, uuid4)) << bare;
+    EXPECT_TRUE(IsVersion4UUID(bare)) << bare;
     seen.insert(bare);
   }
   EXPECT_EQ(seen.size(), 64u);
 
   std::string withHost = CSIPCallIDParser::GenerateCallID("h");
   ASSERT_EQ(withHost.size(), 38u);
-  EXPECT_TRUE(std::regex_match(withHost.substr(0, 36), uuid4)) << withHost;
+  EXPECT_TRUE(IsVersion4UUID(withHost.substr(0, 36))) << withHost;
   EXPECT_EQ(withHost.substr(36), "@h");
 
   CSIPCallIDParser* parser = CSIPCallIDParser::GetAvailable();
