@@ -1,21 +1,28 @@
-// Parse, write, copy and give back single header values, with the pools
-// off (argument 0) and on (argument 1).
+// Parse, write, copy and give back header values, with the pools off
+// (argument 0) and on (argument 1); list headers switch their element pools
+// with their own.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "CPoolObject.h"
+#include "CSIPAllowParser.h"
 #include "CSIPCSeqParser.h"
+#include "CSIPCallIDParser.h"
 #include "CSIPContentLengthParser.h"
+#include "CSIPInReplyToParser.h"
+#include "CSIPStringDataParser.h"
 #include "CSIPSubjectParser.h"
 
 namespace {
 
 using namespace SIPParserFW;
 
-template <class T>
+template <class T, class... Elements>
 void ParseWriteCopyRelease(benchmark::State& state, const std::string& value) {
-  CoreFW::CPoolObject<T>::SetObjectAllocationType(static_cast<CoreFW::_EnumObjectAllocationType>(state.range(0)));
+  const auto type = static_cast<CoreFW::_EnumObjectAllocationType>(state.range(0));
+  CoreFW::CPoolObject<T>::SetObjectAllocationType(type);
+  (CoreFW::CPoolObject<Elements>::SetObjectAllocationType(type), ...);
   for (auto _ : state) {
     T* parser = T::GetAvailable();
     parser->Parse(value);
@@ -27,6 +34,8 @@ void ParseWriteCopyRelease(benchmark::State& state, const std::string& value) {
   }
   CoreFW::CPoolObject<T>::ReleaseAllocatedObjects();
   CoreFW::CPoolObject<T>::SetObjectAllocationType(CoreFW::OBJECT_ALLOCATION_NEW);
+  (CoreFW::CPoolObject<Elements>::ReleaseAllocatedObjects(), ...);
+  (CoreFW::CPoolObject<Elements>::SetObjectAllocationType(CoreFW::OBJECT_ALLOCATION_NEW), ...);
 }
 
 void BM_CSeq(benchmark::State& state) { ParseWriteCopyRelease<CSIPCSeqParser>(state, "314159 INVITE"); }
@@ -34,10 +43,29 @@ void BM_Subject(benchmark::State& state) {
   ParseWriteCopyRelease<CSIPSubjectParser>(state, "Project review, rescheduled to Thursday afternoon");
 }
 void BM_ContentLength(benchmark::State& state) { ParseWriteCopyRelease<CSIPContentLengthParser>(state, "142"); }
+void BM_Allow(benchmark::State& state) {
+  ParseWriteCopyRelease<CSIPAllowParser, CSIPStringDataParser>(
+      state, "INVITE, ACK, CANCEL, BYE, OPTIONS, REGISTER, SUBSCRIBE, NOTIFY, REFER, INFO");
+}
+void BM_InReplyTo(benchmark::State& state) {
+  ParseWriteCopyRelease<CSIPInReplyToParser, CSIPCallIDParser>(state,
+                                                               "70710@saturn.example.org, 17320@saturn.example.org");
+}
+
+// Each call builds its own generator on the system's entropy.
+void BM_GenerateCallID(benchmark::State& state) {
+  for (auto _ : state) {
+    std::string callID = CSIPCallIDParser::GenerateCallID("host.example.org");
+    benchmark::DoNotOptimize(callID);
+  }
+}
 
 BENCHMARK(BM_CSeq)->Arg(0)->Arg(1);
 BENCHMARK(BM_Subject)->Arg(0)->Arg(1);
 BENCHMARK(BM_ContentLength)->Arg(0)->Arg(1);
+BENCHMARK(BM_Allow)->Arg(0)->Arg(1);
+BENCHMARK(BM_InReplyTo)->Arg(0)->Arg(1);
+BENCHMARK(BM_GenerateCallID);
 
 }  // namespace
 

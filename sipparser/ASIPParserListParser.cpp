@@ -1,0 +1,148 @@
+#include "ASIPParserListParser.h"
+
+#include <cstddef>
+
+#include "PooledClassMacros.h"
+#include "SIPParserErrorCodes.h"
+#include "platform/FWTokenizer.h"
+
+namespace SIPParserFW {
+
+namespace {
+
+const char* const kDefaultDelimiter = ",";
+
+// Appends a copy of each element in [first, last); an element that cannot be
+// copied is left out.
+template <class Iterator>
+void AppendCopies(Iterator first, Iterator last, std::list<ASIPParser*>& out) {
+  for (; first != last; ++first) {
+    ASIPParser* copy = (*first)->Copy();
+    if (copy != NULL) out.push_back(copy);
+  }
+}
+
+}  // namespace
+
+ORBELIN_POOLED_LIFECYCLE(ASIPParserListParser, ASIPParser)
+
+void ASIPParserListParser::ReleaseASIPParserListParserData() {
+  m_strParserStringDelimiter = kDefaultDelimiter;
+  m_bCreateStringInMultipleHeaderFormat = false;
+  while (!m_SIPParserList.empty()) {
+    ASIPParser* element = m_SIPParserList.front();
+    m_SIPParserList.pop_front();
+    element->Release();
+  }
+}
+
+void ASIPParserListParser::CopyASIPParserListParserData(const ASIPParserListParser& other) {
+  m_strParserStringDelimiter = other.m_strParserStringDelimiter;
+  m_bCreateStringInMultipleHeaderFormat = other.m_bCreateStringInMultipleHeaderFormat;
+  AppendCopies(other.m_SIPParserList.begin(), other.m_SIPParserList.end(), m_SIPParserList);
+}
+
+void ASIPParserListParser::ReverseCopyASIPParserListParserData(const ASIPParserListParser& other) {
+  m_strParserStringDelimiter = other.m_strParserStringDelimiter;
+  m_bCreateStringInMultipleHeaderFormat = other.m_bCreateStringInMultipleHeaderFormat;
+  AppendCopies(other.m_SIPParserList.rbegin(), other.m_SIPParserList.rend(), m_SIPParserList);
+}
+
+ASIPParserListParser& ASIPParserListParser::ReverseCopy(const ASIPParserListParser& other) {
+  if (this == &other) {
+    // Resetting first would release the very elements to be copied.
+    m_SIPParserList.reverse();
+    return *this;
+  }
+  ReleaseASIPParserListParserData();
+  ASIPParser::operator=(other);
+  ReverseCopyASIPParserListParserData(other);
+  return *this;
+}
+
+long ASIPParserListParser::Parse(const std::string& text) {
+  if (text.empty()) return SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE;
+  CoreFW::FWTokenizer tokenizer(text, m_strParserStringDelimiter);
+  std::string piece;
+  while (tokenizer.Next(piece)) {
+    std::string item = GetQuotedString(piece, m_strParserStringDelimiter, &tokenizer);
+    ASIPParser* element = NULL;
+    long result = QueryAvailableParser(&element);
+    if (result != SIP_ERR_SUCCESS) return result;
+    // Items reach their element untrimmed: the element class decides on blanks.
+    result = element->Parse(item);
+    if (result != SIP_ERR_SUCCESS) {
+      element->Release();
+      return result;
+    }
+    AddSIPParser(element);
+  }
+  return SIP_ERR_SUCCESS;
+}
+
+std::string ASIPParserListParser::ToString() const {
+  return m_bCreateStringInMultipleHeaderFormat ? GetMultipleHeaderString() : GetSingleHeaderString();
+}
+
+// Joined rather than trimmed afterwards, so an empty list or an empty
+// delimiter never cuts into the text.
+std::string ASIPParserListParser::GetSingleHeaderString() const {
+  std::string out;
+  for (std::list<ASIPParser*>::const_iterator it = m_SIPParserList.begin(); it != m_SIPParserList.end(); ++it) {
+    if (it != m_SIPParserList.begin()) {
+      out += m_strParserStringDelimiter;
+      out += ' ';
+    }
+    out += (*it)->ToString();
+  }
+  return out;
+}
+
+std::string ASIPParserListParser::GetMultipleHeaderString() const {
+  std::string out;
+  const std::string name = GetHeaderName();
+  for (std::list<ASIPParser*>::const_iterator it = m_SIPParserList.begin(); it != m_SIPParserList.end(); ++it) {
+    out += name;
+    out += m_strColonDelimiter;
+    out += ' ';
+    out += (*it)->ToString();
+    out += m_strCRLFDelimiter;
+  }
+  return out;
+}
+
+long ASIPParserListParser::AddSIPParser(ASIPParser* parser) {
+  if (parser != NULL) m_SIPParserList.push_back(parser);
+  return SIP_ERR_SUCCESS;
+}
+
+long ASIPParserListParser::ReleaseSIPParser(ASIPParser* parser) {
+  for (std::list<ASIPParser*>::iterator it = m_SIPParserList.begin(); it != m_SIPParserList.end(); ++it) {
+    if (*it == parser) {
+      m_SIPParserList.erase(it);
+      parser->Release();
+      return SIP_ERR_SUCCESS;
+    }
+  }
+  return SIP_PARSE_ERR_SIP_PARSER_OBJECT_NOT_FOUND;
+}
+
+std::list<ASIPParser*>& ASIPParserListParser::GetSIPParserList() { return m_SIPParserList; }
+
+const std::list<ASIPParser*>& ASIPParserListParser::GetSIPParserList() const { return m_SIPParserList; }
+
+void ASIPParserListParser::SetCreateStringInMultipleHeaderFormat(bool multiple) {
+  m_bCreateStringInMultipleHeaderFormat = multiple;
+}
+
+bool ASIPParserListParser::GetCreateStringInMultipleHeaderFormat() const {
+  return m_bCreateStringInMultipleHeaderFormat;
+}
+
+void ASIPParserListParser::SetParserStringDelimiter(const std::string& delimiter) {
+  m_strParserStringDelimiter = delimiter;
+}
+
+const std::string& ASIPParserListParser::GetParserStringDelimiter() const { return m_strParserStringDelimiter; }
+
+}  // namespace SIPParserFW

@@ -1,0 +1,12 @@
+#include "CSIPAllowParser.h"
+
+#include "CSIPStringDataParser.h"
+
+ORBELIN_DEFINE_POOL(SIPParserFW::CSIPAllowParser);
+
+namespace SIPParserFW {
+
+VANTREL_DEFINE_LIST_PARSER(CSIPAllowParser, SIP_HEADER_ALLOW, CSIPStringDataParser,
+                           SIP_PARSE_ERR_SIP_STRING_DATA_PARSER_OBJECT_NOT_CREATED)
+
+}  // namespace SIPParserFW

@@ -1,0 +1,12 @@
+#include "CSIPContentLanguageParser.h"
+
+#include "CSIPStringDataParser.h"
+
+ORBELIN_DEFINE_POOL(SIPParserFW::CSIPContentLanguageParser);
+
+namespace SIPParserFW {
+
+VANTREL_DEFINE_LIST_PARSER(CSIPContentLanguageParser, SIP_HEADER_CONTENT_LANGUAGE, CSIPStringDataParser,
+                           SIP_PARSE_ERR_SIP_STRING_DATA_PARSER_OBJECT_NOT_CREATED)
+
+}  // namespace SIPParserFW

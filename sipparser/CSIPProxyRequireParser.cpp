@@ -1,0 +1,12 @@
+#include "CSIPProxyRequireParser.h"
+
+#include "CSIPStringDataParser.h"
+
+ORBELIN_DEFINE_POOL(SIPParserFW::CSIPProxyRequireParser);
+
+namespace SIPParserFW {
+
+VANTREL_DEFINE_LIST_PARSER(CSIPProxyRequireParser, SIP_HEADER_PROXY_REQUIRE, CSIPStringDataParser,
+                           SIP_PARSE_ERR_SIP_STRING_DATA_PARSER_OBJECT_NOT_CREATED)
+
+}  // namespace SIPParserFW

@@ -1,0 +1,12 @@
+#include "CSIPRequireParser.h"
+
+#include "CSIPStringDataParser.h"
+
+ORBELIN_DEFINE_POOL(SIPParserFW::CSIPRequireParser);
+
+namespace SIPParserFW {
+
+VANTREL_DEFINE_LIST_PARSER(CSIPRequireParser, SIP_HEADER_REQUIRE, CSIPStringDataParser,
+                           SIP_PARSE_ERR_SIP_STRING_DATA_PARSER_OBJECT_NOT_CREATED)
+
+}  // namespace SIPParserFW

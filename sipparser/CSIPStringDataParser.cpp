@@ -1,0 +1,32 @@
+#include "CSIPStringDataParser.h"
+
+#include "CKvString.h"
+#include "SIPParserErrorCodes.h"
+
+ORBELIN_DEFINE_POOL(SIPParserFW::CSIPStringDataParser);
+
+namespace SIPParserFW {
+
+ORBELIN_POOLED_LIFECYCLE(CSIPStringDataParser, ASIPParser)
+ORBELIN_POOLED_ACCESS(CSIPStringDataParser, ASIPParser)
+
+void CSIPStringDataParser::ReleaseCSIPStringDataParserData() { m_strStringData.clear(); }
+
+void CSIPStringDataParser::CopyCSIPStringDataParserData(const CSIPStringDataParser& other) {
+  m_strStringData = other.m_strStringData;
+}
+
+void CSIPStringDataParser::SetStringData(const std::string& data) { m_strStringData = data; }
+
+const std::string& CSIPStringDataParser::GetStringData() const { return m_strStringData; }
+
+long CSIPStringDataParser::Parse(const std::string& text) {
+  if (text.empty()) return SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE;
+  m_strStringData = text;
+  CoreFW::CKvString::TrimAll(m_strStringData);
+  return SIP_ERR_SUCCESS;
+}
+
+std::string CSIPStringDataParser::ToString() const { return m_strStringData; }
+
+}  // namespace SIPParserFW

@@ -1,0 +1,12 @@
+#include "CSIPSupportedParser.h"
+
+#include "CSIPStringDataParser.h"
+
+ORBELIN_DEFINE_POOL(SIPParserFW::CSIPSupportedParser);
+
+namespace SIPParserFW {
+
+VANTREL_DEFINE_LIST_PARSER(CSIPSupportedParser, SIP_HEADER_SUPPORTED, CSIPStringDataParser,
+                           SIP_PARSE_ERR_SIP_STRING_DATA_PARSER_OBJECT_NOT_CREATED)
+
+}  // namespace SIPParserFW
