@@ -64,7 +64,29 @@ TEST(FWPathTest, BackslashesBecomeSlashes) {
   EXPECT_EQ(FWToNativePath("plain/path"), "plain/path");
 }
 
-TEST(FWTimeTest, ClockGivesMillisecondsAndZone) {
+// Sets TZ for one test and puts the old value back.
+class FWTimeTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* old = std::getenv("TZ");
+    hadZone_ = old != nullptr;
+    if (hadZone_) oldZone_ = old;
+  }
+  void TearDown() override {
+    if (hadZone_) {
+      setenv("TZ", oldZone_.c_str(), 1);
+    } else {
+      unsetenv("TZ");
+    }
+    tzset();
+  }
+
+ private:
+  bool hadZone_ = false;
+  std::string oldZone_;
+};
+
+TEST_F(FWTimeTest, ClockGivesMillisecondsAndZone) {
   setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
   FWTimeB64 now;
   FWGetTimeB64(now);
