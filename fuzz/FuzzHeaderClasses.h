@@ -18,6 +18,7 @@
 #include "CSIPSubjectParser.h"
 #include "CSIPTimestampParser.h"
 #include "CSIPUserAgentParser.h"
+#include "CSIPViaParser.h"
 #include "CSIPWarningParser.h"
 
 namespace fuzzsupport {
@@ -38,6 +39,8 @@ const MakeParser kHeaderClasses[] = {
     Make<SIPParserFW::CSIPServerParser>,       Make<SIPParserFW::CSIPSubjectParser>,
     Make<SIPParserFW::CSIPTimestampParser>,    Make<SIPParserFW::CSIPUserAgentParser>,
     Make<SIPParserFW::CSIPWarningParser>,
+    // Via
+    Make<SIPParserFW::CSIPViaParser>,
 };
 
 const unsigned kHeaderClassCount = sizeof(kHeaderClasses) / sizeof(kHeaderClasses[0]);
