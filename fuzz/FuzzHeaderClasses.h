@@ -20,6 +20,16 @@
 #include "CSIPUserAgentParser.h"
 #include "CSIPWarningParser.h"
 
+// Media-range, coding, language and info headers.
+#include "CSIPAcceptEncodingParser.h"
+#include "CSIPAcceptLanguageParser.h"
+#include "CSIPAcceptParser.h"
+#include "CSIPAlertInfoParser.h"
+#include "CSIPCallInfoParser.h"
+#include "CSIPContentDispositionParser.h"
+#include "CSIPContentTypeParser.h"
+#include "CSIPErrorInfoParser.h"
+
 namespace fuzzsupport {
 
 typedef SIPParserFW::ASIPParser* (*MakeParser)();
@@ -38,6 +48,16 @@ const MakeParser kHeaderClasses[] = {
     Make<SIPParserFW::CSIPServerParser>,       Make<SIPParserFW::CSIPSubjectParser>,
     Make<SIPParserFW::CSIPTimestampParser>,    Make<SIPParserFW::CSIPUserAgentParser>,
     Make<SIPParserFW::CSIPWarningParser>,
+
+    // Media-range, coding, language and info headers.
+    Make<SIPParserFW::CSIPAcceptParser>,
+    Make<SIPParserFW::CSIPAcceptEncodingParser>,
+    Make<SIPParserFW::CSIPAcceptLanguageParser>,
+    Make<SIPParserFW::CSIPAlertInfoParser>,
+    Make<SIPParserFW::CSIPCallInfoParser>,
+    Make<SIPParserFW::CSIPErrorInfoParser>,
+    Make<SIPParserFW::CSIPContentTypeParser>,
+    Make<SIPParserFW::CSIPContentDispositionParser>,
 };
 
 const unsigned kHeaderClassCount = sizeof(kHeaderClasses) / sizeof(kHeaderClasses[0]);
