@@ -1,23 +1,48 @@
 #pragma once
 
-// Every header value class the parser library has, for the header fuzzer:
-// one function each that hands out an object of that class.
+// Every value parser class of the parser library, for the header fuzzer: one
+// function each that hands out an object of that class. Keep it sorted; the
+// first input byte picks the class by its place here.
 
 #include "ASIPParser.h"
+#include "CSIPAcceptEncodingParser.h"
+#include "CSIPAcceptLanguageParser.h"
+#include "CSIPAcceptParser.h"
+#include "CSIPAcceptRangeParser.h"
+#include "CSIPAlertInfoParser.h"
+#include "CSIPAllowParser.h"
 #include "CSIPCSeqParser.h"
+#include "CSIPCallIDParser.h"
+#include "CSIPCallInfoParser.h"
+#include "CSIPContentDispositionParser.h"
+#include "CSIPContentEncodingParser.h"
+#include "CSIPContentLanguageParser.h"
 #include "CSIPContentLengthParser.h"
+#include "CSIPContentTypeParser.h"
 #include "CSIPDateParser.h"
+#include "CSIPEncodingParser.h"
+#include "CSIPErrorInfoParser.h"
 #include "CSIPExpiresParser.h"
+#include "CSIPInReplyToParser.h"
+#include "CSIPInfoParser.h"
+#include "CSIPLanguageParser.h"
 #include "CSIPMaxForwardsParser.h"
 #include "CSIPMimeVersionParser.h"
 #include "CSIPMinExpiresParser.h"
 #include "CSIPOrganizationParser.h"
+#include "CSIPParamListParser.h"
 #include "CSIPPriorityParser.h"
+#include "CSIPProxyRequireParser.h"
+#include "CSIPRequireParser.h"
 #include "CSIPRetryAfterParser.h"
 #include "CSIPServerParser.h"
+#include "CSIPStringDataParser.h"
 #include "CSIPSubjectParser.h"
+#include "CSIPSupportedParser.h"
 #include "CSIPTimestampParser.h"
+#include "CSIPUnSupportedParser.h"
 #include "CSIPUserAgentParser.h"
+#include "CSIPViaParmParser.h"
 #include "CSIPViaParser.h"
 #include "CSIPWarningParser.h"
 
@@ -31,16 +56,46 @@ SIPParserFW::ASIPParser* Make() {
 }
 
 const MakeParser kHeaderClasses[] = {
-    Make<SIPParserFW::CSIPCSeqParser>,         Make<SIPParserFW::CSIPContentLengthParser>,
-    Make<SIPParserFW::CSIPDateParser>,         Make<SIPParserFW::CSIPExpiresParser>,
-    Make<SIPParserFW::CSIPMaxForwardsParser>,  Make<SIPParserFW::CSIPMimeVersionParser>,
-    Make<SIPParserFW::CSIPMinExpiresParser>,   Make<SIPParserFW::CSIPOrganizationParser>,
-    Make<SIPParserFW::CSIPPriorityParser>,     Make<SIPParserFW::CSIPRetryAfterParser>,
-    Make<SIPParserFW::CSIPServerParser>,       Make<SIPParserFW::CSIPSubjectParser>,
-    Make<SIPParserFW::CSIPTimestampParser>,    Make<SIPParserFW::CSIPUserAgentParser>,
-    Make<SIPParserFW::CSIPWarningParser>,
-    // Via
+    Make<SIPParserFW::CSIPAcceptEncodingParser>,
+    Make<SIPParserFW::CSIPAcceptLanguageParser>,
+    Make<SIPParserFW::CSIPAcceptParser>,
+    Make<SIPParserFW::CSIPAcceptRangeParser>,
+    Make<SIPParserFW::CSIPAlertInfoParser>,
+    Make<SIPParserFW::CSIPAllowParser>,
+    Make<SIPParserFW::CSIPCSeqParser>,
+    Make<SIPParserFW::CSIPCallIDParser>,
+    Make<SIPParserFW::CSIPCallInfoParser>,
+    Make<SIPParserFW::CSIPContentDispositionParser>,
+    Make<SIPParserFW::CSIPContentEncodingParser>,
+    Make<SIPParserFW::CSIPContentLanguageParser>,
+    Make<SIPParserFW::CSIPContentLengthParser>,
+    Make<SIPParserFW::CSIPContentTypeParser>,
+    Make<SIPParserFW::CSIPDateParser>,
+    Make<SIPParserFW::CSIPEncodingParser>,
+    Make<SIPParserFW::CSIPErrorInfoParser>,
+    Make<SIPParserFW::CSIPExpiresParser>,
+    Make<SIPParserFW::CSIPInReplyToParser>,
+    Make<SIPParserFW::CSIPInfoParser>,
+    Make<SIPParserFW::CSIPLanguageParser>,
+    Make<SIPParserFW::CSIPMaxForwardsParser>,
+    Make<SIPParserFW::CSIPMimeVersionParser>,
+    Make<SIPParserFW::CSIPMinExpiresParser>,
+    Make<SIPParserFW::CSIPOrganizationParser>,
+    Make<SIPParserFW::CSIPParamListParser>,
+    Make<SIPParserFW::CSIPPriorityParser>,
+    Make<SIPParserFW::CSIPProxyRequireParser>,
+    Make<SIPParserFW::CSIPRequireParser>,
+    Make<SIPParserFW::CSIPRetryAfterParser>,
+    Make<SIPParserFW::CSIPServerParser>,
+    Make<SIPParserFW::CSIPStringDataParser>,
+    Make<SIPParserFW::CSIPSubjectParser>,
+    Make<SIPParserFW::CSIPSupportedParser>,
+    Make<SIPParserFW::CSIPTimestampParser>,
+    Make<SIPParserFW::CSIPUnSupportedParser>,
+    Make<SIPParserFW::CSIPUserAgentParser>,
+    Make<SIPParserFW::CSIPViaParmParser>,
     Make<SIPParserFW::CSIPViaParser>,
+    Make<SIPParserFW::CSIPWarningParser>,
 };
 
 const unsigned kHeaderClassCount = sizeof(kHeaderClasses) / sizeof(kHeaderClasses[0]);

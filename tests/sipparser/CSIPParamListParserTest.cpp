@@ -10,7 +10,7 @@
 #include "CSIPParam.h"
 #include "CSIPParamListParser.h"
 #include "SIPParserErrorCodes.h"
-#include "sipparser/PoolsRunDry.h"
+#include "support/PoolsRunDry.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "CSIPViaParmParser.h"
 #include "CSIPViaParser.h"
 #include "SIPParserErrorCodes.h"
-#include "sipparser/PoolsRunDry.h"
+#include "support/PoolsRunDry.h"
 
 namespace {
 

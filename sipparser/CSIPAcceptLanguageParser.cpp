@@ -1,0 +1,12 @@
+#include "CSIPAcceptLanguageParser.h"
+
+#include "CSIPLanguageParser.h"
+
+ORBELIN_DEFINE_POOL(SIPParserFW::CSIPAcceptLanguageParser);
+
+namespace SIPParserFW {
+
+VANTREL_DEFINE_LIST_PARSER(CSIPAcceptLanguageParser, SIP_HEADER_ACCEPT_LANGUAGE, CSIPLanguageParser,
+                           SIP_PARSE_ERR_SIP_LANGUAGE_PARSER_OBJECT_NOT_CREATED)
+
+}  // namespace SIPParserFW

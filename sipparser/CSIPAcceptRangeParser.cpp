@@ -1,0 +1,57 @@
+#include "CSIPAcceptRangeParser.h"
+
+#include "SIPParameterOwner.h"
+
+ORBELIN_DEFINE_POOL(SIPParserFW::CSIPAcceptRangeParser);
+
+namespace SIPParserFW {
+
+ORBELIN_POOLED_LIFECYCLE(CSIPAcceptRangeParser, ASIPParser)
+ORBELIN_POOLED_ACCESS(CSIPAcceptRangeParser, ASIPParser)
+
+void CSIPAcceptRangeParser::ReleaseCSIPAcceptRangeParserData() {
+  m_strMediaType.clear();
+  m_strMediaSubType.clear();
+  SIPParameterOwner::Release(m_pSIPAcceptRangeParameters);
+}
+
+void CSIPAcceptRangeParser::CopyCSIPAcceptRangeParserData(const CSIPAcceptRangeParser& other) {
+  m_strMediaType = other.m_strMediaType;
+  m_strMediaSubType = other.m_strMediaSubType;
+  m_pSIPAcceptRangeParameters = SIPParameterOwner::Copy(other.m_pSIPAcceptRangeParameters);
+}
+
+void CSIPAcceptRangeParser::SetMediaType(const std::string& mediaType) { m_strMediaType = mediaType; }
+
+const std::string& CSIPAcceptRangeParser::GetMediaType() const { return m_strMediaType; }
+
+void CSIPAcceptRangeParser::SetMediaSubType(const std::string& mediaSubType) { m_strMediaSubType = mediaSubType; }
+
+const std::string& CSIPAcceptRangeParser::GetMediaSubType() const { return m_strMediaSubType; }
+
+CSIPParamListParser* CSIPAcceptRangeParser::GetSIPAcceptRangeParameters() const { return m_pSIPAcceptRangeParameters; }
+
+long CSIPAcceptRangeParser::QuerySIPAcceptRangeParameters(CSIPParamListParser** out) {
+  return SIPParameterOwner::Query(m_pSIPAcceptRangeParameters, out);
+}
+
+long CSIPAcceptRangeParser::Parse(const std::string& value) {
+  return SIPParameterOwner::Parse(value, value.find(';'), m_pSIPAcceptRangeParameters, [this](const std::string& head) {
+    // The subtype is all after the first "/", further "/" included.
+    std::string::size_type slash = head.find('/');
+    if (slash == std::string::npos) return SIP_PARSE_ERR_MEDIA_SUB_TYPE_NOT_DEFINED;
+    if (slash == 0) return SIP_PARSE_ERR_MEDIA_TYPE_NOT_DEFINED;
+    if (slash + 1 == head.size()) return SIP_PARSE_ERR_MEDIA_SUB_TYPE_NOT_DEFINED;
+    m_strMediaType = head.substr(0, slash);
+    m_strMediaSubType = head.substr(slash + 1);
+    return SIP_ERR_SUCCESS;
+  });
+}
+
+std::string CSIPAcceptRangeParser::ToString() const {
+  std::string range(m_strMediaType);
+  if (!m_strMediaSubType.empty()) range += "/" + m_strMediaSubType;
+  return SIPParameterOwner::WriteToken(range, m_pSIPAcceptRangeParameters);
+}
+
+}  // namespace SIPParserFW

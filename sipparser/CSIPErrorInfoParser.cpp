@@ -1,0 +1,12 @@
+#include "CSIPErrorInfoParser.h"
+
+#include "CSIPInfoParser.h"
+
+ORBELIN_DEFINE_POOL(SIPParserFW::CSIPErrorInfoParser);
+
+namespace SIPParserFW {
+
+VANTREL_DEFINE_LIST_PARSER(CSIPErrorInfoParser, SIP_HEADER_ERROR_INFO, CSIPInfoParser,
+                           SIP_PARSE_ERR_SIP_INFO_PARSER_OBJECT_NOT_CREATED)
+
+}  // namespace SIPParserFW

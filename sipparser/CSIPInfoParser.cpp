@@ -1,0 +1,48 @@
+#include "CSIPInfoParser.h"
+
+#include "SIPParameterOwner.h"
+
+ORBELIN_DEFINE_POOL(SIPParserFW::CSIPInfoParser);
+
+namespace SIPParserFW {
+
+namespace {
+
+// Where the parameters begin. A URI may hold ";" of its own (a SIP URI's
+// transport, say): when the value opens a "<" before its first ";", that
+// ";" and any other up to the closing ">" belong to the URI.
+std::string::size_type FindParameters(const std::string& value) {
+  std::string::size_type semicolon = value.find(';');
+  std::string::size_type open = value.find('<');
+  if (semicolon == std::string::npos || open == std::string::npos || open > semicolon) return semicolon;
+  std::string::size_type close = value.find('>', open);
+  if (close == std::string::npos) return semicolon;
+  return value.find(';', close);
+}
+
+}  // namespace
+
+VANTREL_DEFINE_TOKEN_PARAMETERS_PARSER(CSIPInfoParser, m_strAbsoluteURI, SetAbsoluteURI, GetAbsoluteURI,
+                                       m_pSIPInfoParameters, GetSIPInfoParameters, QuerySIPInfoParameters)
+
+long CSIPInfoParser::Parse(const std::string& value) {
+  return SIPParameterOwner::Parse(value, FindParameters(value), m_pSIPInfoParameters, [this](const std::string& head) {
+    std::string::size_type open = head.find('<');
+    std::string::size_type close = head.find('>');
+    if (open == std::string::npos || close == std::string::npos) return SIP_PARSE_ERR_INVALID_ABSOLUTE_URI;
+    // A ">" before the "<" closes nothing: the URI runs to the end of the head.
+    std::string::size_type length = close > open ? close - open - 1 : std::string::npos;
+    std::string uri = head.substr(open + 1, length);
+    if (uri.empty()) return SIP_PARSE_ERR_ABSOLUTE_URI_NOT_DEFINED;
+    m_strAbsoluteURI = uri;
+    return SIP_ERR_SUCCESS;
+  });
+}
+
+std::string CSIPInfoParser::ToString() const {
+  std::string uri;
+  if (!m_strAbsoluteURI.empty()) uri = "<" + m_strAbsoluteURI + ">";
+  return SIPParameterOwner::WriteToken(uri, m_pSIPInfoParameters);
+}
+
+}  // namespace SIPParserFW

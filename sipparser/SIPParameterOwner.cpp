@@ -1,0 +1,60 @@
+#include "SIPParameterOwner.h"
+
+namespace SIPParserFW {
+namespace SIPParameterOwner {
+
+namespace {
+
+const char kParametersDelimiter[] = ";";
+const char kNameValueDelimiter[] = "=";
+
+}  // namespace
+
+long Query(CSIPParamListParser*& list, CSIPParamListParser** out) {
+  *out = NULL;
+  if (list == NULL) {
+    list = CSIPParamListParser::GetAvailable();
+    if (list == NULL) return SIP_PARSE_ERR_SIP_PARAM_LIST_PARSER_OBJECT_NOT_CREATED;
+    list->SetParametersDelimiter(kParametersDelimiter);
+    list->SetParamAndValueDelimiter(kNameValueDelimiter);
+  }
+  *out = list;
+  return SIP_ERR_SUCCESS;
+}
+
+void Release(CSIPParamListParser*& list) {
+  if (list != NULL) list->Release();
+  list = NULL;
+}
+
+CSIPParamListParser* Copy(CSIPParamListParser* list) {
+  if (list == NULL) return NULL;
+  return static_cast<CSIPParamListParser*>(list->Copy());
+}
+
+long ParseParameters(CSIPParamListParser*& list, const std::string& tail) {
+  CSIPParamListParser* params = NULL;
+  long result = Query(list, &params);
+  if (result != SIP_ERR_SUCCESS) return result;
+  return params->Parse(tail, kParametersDelimiter, kNameValueDelimiter);
+}
+
+long ParseToken(const std::string& value, std::string& token, CSIPParamListParser*& list, long emptyHeadCode) {
+  return Parse(value, value.find(';'), list, [&token, emptyHeadCode](const std::string& head) {
+    if (head.empty() && emptyHeadCode != SIP_ERR_SUCCESS) return emptyHeadCode;
+    token = head;
+    return SIP_ERR_SUCCESS;
+  });
+}
+
+std::string WriteToken(const std::string& token, const CSIPParamListParser* list) {
+  std::string out(token);
+  if (list != NULL && list->GetParamListSize() > 0) {
+    out += kParametersDelimiter;
+    out += list->ToString();
+  }
+  return out;
+}
+
+}  // namespace SIPParameterOwner
+}  // namespace SIPParserFW
