@@ -162,6 +162,37 @@ TEST_F(URITest, SplitsWritesAndParsesBack) {
   }
 }
 
+struct RewriteCase {
+  const char* name;
+  std::string text;
+  std::string written;
+  std::string writtenAgain;  // after parsing `written` into a fresh object
+};
+
+// Where writing drops or reorders what a text held, so the written text
+// reads back otherwise. These are the cases the URI fuzzer's round trip skips.
+const RewriteCase kRewrites[] = {
+    {"empty host drops the @", "sip:a;x=1;b=2@", "sip:a;x=1;b=2", "sip:a;b=2;x=1"},
+    {"empty user drops the @ before another", "sip:@@x:1", "sip:@x:1", "sip:x:1"},
+    {"item without name or value", "sip:h;=", "sip:h;", "sip:h"},
+    {"unclosed quote sorted first", "sip:h;xa;b\"", "sip:h;b\";xa", "sip:h;b\"=b\";xa"},
+};
+
+TEST_F(URITest, SomeWrittenTextsReadBackOtherwise) {
+  for (const RewriteCase& c : kRewrites) {
+    SCOPED_TRACE(c.name);
+    long code = -1;
+    std::string written;
+    Parsed(c.text, &code, &written);
+    EXPECT_EQ(code, SIP_ERR_SUCCESS);
+    EXPECT_EQ(written, c.written);
+    std::string again;
+    Parsed(written, &code, &again);
+    EXPECT_EQ(code, SIP_ERR_SUCCESS);
+    EXPECT_EQ(again, c.writtenAgain);
+  }
+}
+
 struct FailureCase {
   const char* name;
   const char* text;
