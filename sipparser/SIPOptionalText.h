@@ -1,0 +1,39 @@
+#pragma once
+
+// Optional text fields of the parser classes, written once: a text lives in
+// an owned CMessageData holder that is NULL while the text is absent. A
+// present text may be empty; presence, not emptiness, is what owners test.
+
+#include <cstddef>
+#include <string>
+
+#include "CMessageData.h"
+
+namespace SIPParserFW {
+
+/// Makes the text present (taking a holder on first use) and stores `text`;
+/// when no holder can be had the text stays absent.
+inline void SetOptionalText(CoreFW::CMessageData*& holder, const std::string& text) {
+  if (holder == NULL) holder = CoreFW::CMessageData::GetAvailable();
+  if (holder != NULL) holder->SetData(text.data(), static_cast<unsigned int>(text.size()));
+}
+
+/// Every byte held; "" when the text is absent or empty.
+inline std::string GetOptionalText(const CoreFW::CMessageData* holder) {
+  if (holder == NULL || holder->GetData() == NULL) return "";
+  return std::string(static_cast<const char*>(holder->GetData()), holder->GetDataLength());
+}
+
+/// Gives the holder back and makes the text absent.
+inline void ReleaseOptionalText(CoreFW::CMessageData*& holder) {
+  if (holder == NULL) return;
+  holder->Release();
+  holder = NULL;
+}
+
+/// A copy of the holder; NULL when the text is absent or no copy can be had.
+inline CoreFW::CMessageData* CopyOptionalText(CoreFW::CMessageData* holder) {
+  return holder == NULL ? NULL : static_cast<CoreFW::CMessageData*>(holder->Copy());
+}
+
+}  // namespace SIPParserFW
