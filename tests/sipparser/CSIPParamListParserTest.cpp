@@ -11,40 +11,16 @@
 #include "CSIPParam.h"
 #include "CSIPParamListParser.h"
 #include "SIPParserErrorCodes.h"
-
-namespace {
-
-// How many more nothrow allocations succeed; -1 means all of them. Pools
-// allocate with nothrow new, so this makes them give nothing.
-int g_nothrowAllocationsLeft = -1;
-
-}  // namespace
-
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  if (g_nothrowAllocationsLeft == 0) return nullptr;
-  if (g_nothrowAllocationsLeft > 0) --g_nothrowAllocationsLeft;
-  try {
-    return ::operator new(size);
-  } catch (...) {
-    return nullptr;
-  }
-}
+#include "support/PoolsRunDry.h"
 
 namespace {
 
 using namespace SIPParserFW;
+using testsupport::PoolsRunDry;
 using namespace std::string_literals;
 using ListPool = CoreFW::CPoolObject<CSIPParamListParser>;
 using ParamPool = CoreFW::CPoolObject<CSIPParam>;
 using Entries = std::vector<std::pair<std::string, std::string>>;
-
-// Lets the next `succeeding` pool allocations through and fails the rest
-// while it lives.
-class PoolsRunDry {
- public:
-  explicit PoolsRunDry(int succeeding) { g_nothrowAllocationsLeft = succeeding; }
-  ~PoolsRunDry() { g_nothrowAllocationsLeft = -1; }
-};
 
 class ParamListTest : public ::testing::Test {
  protected:
