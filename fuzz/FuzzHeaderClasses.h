@@ -4,6 +4,8 @@
 // one function each that hands out an object of that class.
 
 #include "ASIPParser.h"
+#include "CSIPAuthenticationInfoParser.h"
+#include "CSIPAuthorizationParser.h"
 #include "CSIPCSeqParser.h"
 #include "CSIPContentLengthParser.h"
 #include "CSIPDateParser.h"
@@ -13,11 +15,14 @@
 #include "CSIPMinExpiresParser.h"
 #include "CSIPOrganizationParser.h"
 #include "CSIPPriorityParser.h"
+#include "CSIPProxyAuthenticateParser.h"
+#include "CSIPProxyAuthorizationParser.h"
 #include "CSIPRetryAfterParser.h"
 #include "CSIPServerParser.h"
 #include "CSIPSubjectParser.h"
 #include "CSIPTimestampParser.h"
 #include "CSIPUserAgentParser.h"
+#include "CSIPWWWAuthenticateParser.h"
 #include "CSIPWarningParser.h"
 
 namespace fuzzsupport {
@@ -38,6 +43,11 @@ const MakeParser kHeaderClasses[] = {
     Make<SIPParserFW::CSIPServerParser>,       Make<SIPParserFW::CSIPSubjectParser>,
     Make<SIPParserFW::CSIPTimestampParser>,    Make<SIPParserFW::CSIPUserAgentParser>,
     Make<SIPParserFW::CSIPWarningParser>,
+    Make<SIPParserFW::CSIPAuthorizationParser>,
+    Make<SIPParserFW::CSIPProxyAuthorizationParser>,
+    Make<SIPParserFW::CSIPWWWAuthenticateParser>,
+    Make<SIPParserFW::CSIPProxyAuthenticateParser>,
+    Make<SIPParserFW::CSIPAuthenticationInfoParser>,
 };
 
 const unsigned kHeaderClassCount = sizeof(kHeaderClasses) / sizeof(kHeaderClasses[0]);
