@@ -11,6 +11,8 @@
 #include "CSIPAcceptRangeParser.h"
 #include "CSIPAlertInfoParser.h"
 #include "CSIPAllowParser.h"
+#include "CSIPAuthenticationInfoParser.h"
+#include "CSIPAuthorizationParser.h"
 #include "CSIPCSeqParser.h"
 #include "CSIPCallIDParser.h"
 #include "CSIPCallInfoParser.h"
@@ -32,6 +34,8 @@
 #include "CSIPOrganizationParser.h"
 #include "CSIPParamListParser.h"
 #include "CSIPPriorityParser.h"
+#include "CSIPProxyAuthenticateParser.h"
+#include "CSIPProxyAuthorizationParser.h"
 #include "CSIPProxyRequireParser.h"
 #include "CSIPRequireParser.h"
 #include "CSIPRetryAfterParser.h"
@@ -40,10 +44,12 @@
 #include "CSIPSubjectParser.h"
 #include "CSIPSupportedParser.h"
 #include "CSIPTimestampParser.h"
+#include "CSIPURIParser.h"
 #include "CSIPUnSupportedParser.h"
 #include "CSIPUserAgentParser.h"
 #include "CSIPViaParmParser.h"
 #include "CSIPViaParser.h"
+#include "CSIPWWWAuthenticateParser.h"
 #include "CSIPWarningParser.h"
 
 namespace fuzzsupport {
@@ -62,6 +68,8 @@ const MakeParser kHeaderClasses[] = {
     Make<SIPParserFW::CSIPAcceptRangeParser>,
     Make<SIPParserFW::CSIPAlertInfoParser>,
     Make<SIPParserFW::CSIPAllowParser>,
+    Make<SIPParserFW::CSIPAuthenticationInfoParser>,
+    Make<SIPParserFW::CSIPAuthorizationParser>,
     Make<SIPParserFW::CSIPCSeqParser>,
     Make<SIPParserFW::CSIPCallIDParser>,
     Make<SIPParserFW::CSIPCallInfoParser>,
@@ -83,6 +91,8 @@ const MakeParser kHeaderClasses[] = {
     Make<SIPParserFW::CSIPOrganizationParser>,
     Make<SIPParserFW::CSIPParamListParser>,
     Make<SIPParserFW::CSIPPriorityParser>,
+    Make<SIPParserFW::CSIPProxyAuthenticateParser>,
+    Make<SIPParserFW::CSIPProxyAuthorizationParser>,
     Make<SIPParserFW::CSIPProxyRequireParser>,
     Make<SIPParserFW::CSIPRequireParser>,
     Make<SIPParserFW::CSIPRetryAfterParser>,
@@ -91,10 +101,12 @@ const MakeParser kHeaderClasses[] = {
     Make<SIPParserFW::CSIPSubjectParser>,
     Make<SIPParserFW::CSIPSupportedParser>,
     Make<SIPParserFW::CSIPTimestampParser>,
+    Make<SIPParserFW::CSIPURIParser>,
     Make<SIPParserFW::CSIPUnSupportedParser>,
     Make<SIPParserFW::CSIPUserAgentParser>,
     Make<SIPParserFW::CSIPViaParmParser>,
     Make<SIPParserFW::CSIPViaParser>,
+    Make<SIPParserFW::CSIPWWWAuthenticateParser>,
     Make<SIPParserFW::CSIPWarningParser>,
 };
 

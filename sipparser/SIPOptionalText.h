@@ -36,4 +36,16 @@ inline CoreFW::CMessageData* CopyOptionalText(CoreFW::CMessageData* holder) {
   return holder == NULL ? NULL : static_cast<CoreFW::CMessageData*>(holder->Copy());
 }
 
+/// Makes `holder` a copy of `source`: absent when the source is absent or
+/// no copy can be had.
+inline void CopyOptionalText(CoreFW::CMessageData*& holder, CoreFW::CMessageData* source) {
+  ReleaseOptionalText(holder);
+  holder = CopyOptionalText(source);
+}
+
 }  // namespace SIPParserFW
+
+/// In the source file: the setter and getter of an optional text field.
+#define VANTREL_DEFINE_OPTIONAL_TEXT(Class, Setter, Getter, Member)                           \
+  void Class::Setter(const std::string& text) { SIPParserFW::SetOptionalText(Member, text); } \
+  std::string Class::Getter() const { return SIPParserFW::GetOptionalText(Member); }

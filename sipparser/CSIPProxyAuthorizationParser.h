@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "CSIPAuthorizationParser.h"
+#include "PooledClassMacros.h"
+#include "VantrelExport.h"
+
+namespace SIPParserFW {
+
+class CSIPProxyAuthenticateParser;
+
+/// The Proxy-Authorization header: an Authorization under another name.
+class VANTREL_API CSIPProxyAuthorizationParser : public CSIPAuthorizationParser {
+  ORBELIN_POOLED_CLASS(CSIPProxyAuthorizationParser, ASIPParser)
+
+ public:
+  /// Fills this credential from a proxy challenge, as an Authorization is
+  /// filled from a WWW-Authenticate.
+  CSIPProxyAuthorizationParser& operator=(const CSIPProxyAuthenticateParser& challenge);
+
+  long Parse(const std::string& value) override;
+  std::string ToString() const override;
+  std::string GetHeaderName() const override;
+
+ private:
+  void ReleaseParameters() override;
+  void CopyCSIPProxyAuthorizationParserData(const CSIPProxyAuthenticateParser& challenge);
+};
+
+}  // namespace SIPParserFW
+
+ORBELIN_DECLARE_POOL(VANTREL_API, SIPParserFW::CSIPProxyAuthorizationParser);

@@ -1,0 +1,167 @@
+#pragma once
+
+// Shared pieces of the credential and challenge classes. Each item of their
+// name=value lists that a class recognises fills one optional text field; a
+// table per class names those items in the order in which keys are tried and
+// items are written, and the functions below run over it.
+
+#include <cstddef>
+#include <string>
+
+#include "ASIPParser.h"
+#include "CKvString.h"
+#include "CMessageData.h"
+#include "CSIPParamListParser.h"
+#include "SIPOptionalText.h"
+#include "SIPParserErrorCodes.h"
+#include "platform/FWTokenizer.h"
+
+namespace SIPParserFW {
+
+/// One recognised item: its name, which is also its key, and its field.
+template <class T>
+struct SIPCredentialItem {
+  const char* pszName;
+  CoreFW::CMessageData* T::*pField;
+};
+
+/// How an item's name selects a key.
+enum _EnumSIPCredentialKeyRule {
+  SIP_CREDENTIAL_KEY_EQUALS = 0,    ///< the name is the key (case-sensitive)
+  SIP_CREDENTIAL_KEY_CONTAINED = 1  ///< the key occurs anywhere in the name
+};
+
+/// The first item whose key `name` selects; NULL when none does.
+template <class T, std::size_t N>
+const SIPCredentialItem<T>* FindCredentialItem(const SIPCredentialItem<T> (&items)[N], const std::string& name,
+                                               _EnumSIPCredentialKeyRule rule) {
+  for (const SIPCredentialItem<T>& item : items) {
+    const bool selected =
+        rule == SIP_CREDENTIAL_KEY_EQUALS ? name == item.pszName : name.find(item.pszName) != std::string::npos;
+    if (selected) return &item;
+  }
+  return NULL;
+}
+
+template <class T, std::size_t N>
+void ReleaseCredentialItems(T& object, const SIPCredentialItem<T> (&items)[N]) {
+  for (const SIPCredentialItem<T>& item : items) ReleaseOptionalText(object.*item.pField);
+}
+
+template <class T, std::size_t N>
+void CopyCredentialItems(T& object, const T& source, const SIPCredentialItem<T> (&items)[N]) {
+  for (const SIPCredentialItem<T>& item : items) CopyOptionalText(object.*item.pField, source.*item.pField);
+}
+
+/// Parses an item list into the fields of `items`. The list is cut at
+/// `listDelimiter` (runs count as one, no empty item); an item's name is the
+/// text before its first `nameValueDelimiter` and its value the text after
+/// it (an item without one is both name and value); a quoted value is kept
+/// whole across delimiters; the name is trimmed of blanks when `trimName`
+/// is set, the value never. An item that selects no key goes to
+/// `unknown(name, value)`, whose first non-zero result ends the parse and is
+/// returned. An empty list gives SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE.
+template <class T, std::size_t N, class Unknown>
+long ParseCredentialItems(T& object, const SIPCredentialItem<T> (&items)[N], _EnumSIPCredentialKeyRule rule,
+                          bool trimName, const std::string& text, const std::string& listDelimiter,
+                          const std::string& nameValueDelimiter, Unknown unknown) {
+  if (text.empty()) return SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE;
+  CoreFW::FWTokenizer tokenizer(text, listDelimiter);
+  std::string piece;
+  while (tokenizer.Next(piece)) {
+    const std::size_t split = piece.find(nameValueDelimiter);
+    std::string name = split == std::string::npos ? piece : piece.substr(0, split);
+    std::string value = split == std::string::npos ? piece : piece.substr(split + nameValueDelimiter.size());
+    value = ASIPParser::GetQuotedString(value, listDelimiter, &tokenizer);
+    if (trimName) CoreFW::CKvString::TrimAll(name);
+    const SIPCredentialItem<T>* item = FindCredentialItem(items, name, rule);
+    if (item != NULL) {
+      // A later item of the same field replaces the earlier value.
+      SetOptionalText(object.*item->pField, value);
+      continue;
+    }
+    const long result = unknown(name, value);
+    if (result != SIP_ERR_SUCCESS) return result;
+  }
+  return SIP_ERR_SUCCESS;
+}
+
+/// Takes the list of other items when missing, with both delimiters; 0, or
+/// SIP_PARSE_ERR_SIP_PARAM_LIST_PARSER_OBJECT_NOT_CREATED when none is had.
+inline long QueryOtherCredentialItems(CSIPParamListParser*& list, const std::string& listDelimiter,
+                                      const std::string& nameValueDelimiter, CSIPParamListParser** out) {
+  *out = NULL;
+  if (list == NULL) {
+    list = CSIPParamListParser::GetAvailable();
+    if (list == NULL) return SIP_PARSE_ERR_SIP_PARAM_LIST_PARSER_OBJECT_NOT_CREATED;
+    list->SetParametersDelimiter(listDelimiter);
+    list->SetParamAndValueDelimiter(nameValueDelimiter);
+  }
+  *out = list;
+  return SIP_ERR_SUCCESS;
+}
+
+inline void ReleaseOtherCredentialItems(CSIPParamListParser*& list) {
+  if (list != NULL) {
+    list->Release();
+    list = NULL;
+  }
+}
+
+/// Makes `list` a copy of `source`: absent when the source is absent or no
+/// copy can be had.
+inline void CopyOtherCredentialItems(CSIPParamListParser*& list, CSIPParamListParser* source) {
+  ReleaseOtherCredentialItems(list);
+  if (source != NULL) list = static_cast<CSIPParamListParser*>(source->Copy());
+}
+
+/// The unknown-item handler of classes that keep other items: the item goes
+/// to the list `query` gives, whose failure ends the parse. An item the list
+/// refuses (a name it holds already, no pair object) is skipped.
+template <class T>
+struct SIPKeepOtherCredentialItem {
+  T* object;
+  long (T::*query)(CSIPParamListParser** out);
+
+  long operator()(const std::string& name, const std::string& value) const {
+    CSIPParamListParser* others = NULL;
+    const long result = (object->*query)(&others);
+    if (result != SIP_ERR_SUCCESS) return result;
+    others->AddParameter(name, value);
+    return SIP_ERR_SUCCESS;
+  }
+};
+
+/// The unknown-item handler of classes that drop other items.
+struct SIPDropOtherCredentialItem {
+  long operator()(const std::string&, const std::string&) const { return SIP_ERR_SUCCESS; }
+};
+
+/// The item text: name, name/value delimiter and text of every present field
+/// in table order, then the other items unless there are none, joined by
+/// `listDelimiter`. "" when nothing is present.
+template <class T, std::size_t N>
+std::string CredentialItemsToString(const T& object, const SIPCredentialItem<T> (&items)[N],
+                                    const CSIPParamListParser* others, const std::string& listDelimiter,
+                                    const std::string& nameValueDelimiter) {
+  std::string out;
+  for (const SIPCredentialItem<T>& item : items) {
+    const CoreFW::CMessageData* holder = object.*item.pField;
+    if (holder == NULL) continue;
+    out += item.pszName;
+    out += nameValueDelimiter;
+    out += GetOptionalText(holder);
+    out += listDelimiter;
+  }
+  // An empty list of other items adds nothing, so no delimiter dangles.
+  const std::string otherText = others == NULL ? std::string() : others->ToString();
+  if (!otherText.empty()) {
+    out += otherText;
+    out += listDelimiter;
+  }
+  // Drop the delimiter after the last item; an empty text stays empty.
+  if (!out.empty()) out.erase(out.size() - listDelimiter.size());
+  return out;
+}
+
+}  // namespace SIPParserFW
