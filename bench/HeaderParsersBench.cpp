@@ -7,6 +7,7 @@
 
 #include "CPoolObject.h"
 #include "CSIPAllowParser.h"
+#include "CSIPParamListParser.h"
 #include "CSIPCSeqParser.h"
 #include "CSIPCallIDParser.h"
 #include "CSIPContentLengthParser.h"
@@ -66,6 +67,20 @@ BENCHMARK(BM_ContentLength)->Arg(0)->Arg(1);
 BENCHMARK(BM_Allow)->Arg(0)->Arg(1);
 BENCHMARK(BM_InReplyTo)->Arg(0)->Arg(1);
 BENCHMARK(BM_GenerateCallID);
+
+// A value that opens a quote and never closes it, with many delimiters after:
+// the time per byte must stay flat as the value grows.
+void BM_UnclosedQuoteList(benchmark::State& state) {
+  std::string value = "a=\"open";
+  for (int64_t i = 0; i < state.range(0); ++i) value += ";x";
+  for (auto _ : state) {
+    CSIPParamListParser* list = CSIPParamListParser::GetAvailable();
+    list->Parse(value, ";", "=");
+    list->Release();
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(value.size()));
+}
+BENCHMARK(BM_UnclosedQuoteList)->Arg(1000)->Arg(10000)->Arg(100000);
 
 }  // namespace
 

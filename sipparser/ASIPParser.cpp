@@ -13,16 +13,18 @@ const int kStyleCompact = 2;
 
 bool IsTableRow(_EnumSIPHeaderType row) { return row >= SIP_HEADER_ACCEPT && row <= SIP_HEADER_NONE; }
 
-// Whether the first double quote of `text` is closed within it; a backslash
-// inside the quotes escapes the next byte. True when there is no quote.
-bool IsFirstQuoteClosed(const std::string& text) {
-  std::size_t open = text.find('"');
-  if (open == std::string::npos) return true;
-  for (std::size_t i = open + 1; i < text.size(); ++i) {
-    if (text[i] == '\\') {
-      ++i;
-    } else if (text[i] == '"') {
+// Scans `text` from `position` for the quote that closes an open one; a
+// backslash inside the quotes escapes the next byte. On return `position` is
+// where the scan stopped, so a caller that appends to the text can go on
+// from there instead of scanning again from the start.
+bool FindClosingQuote(const std::string& text, std::size_t& position) {
+  while (position < text.size()) {
+    if (text[position] == '\\') {
+      position += 2;
+    } else if (text[position] == '"') {
       return true;
+    } else {
+      ++position;
     }
   }
   return false;
@@ -138,8 +140,11 @@ std::string ASIPParser::GetHeaderName() const { return GetRuntimeHeaderName(SIP_
 std::string ASIPParser::GetQuotedString(const std::string& token, const std::string& delimiter,
                                         CoreFW::FWTokenizer* context) {
   std::string item(token);
+  std::size_t open = item.find('"');
+  if (open == std::string::npos) return item;
+  std::size_t position = open + 1;
   std::string piece;
-  while (!IsFirstQuoteClosed(item) && context != NULL && context->Next(piece, delimiter)) {
+  while (!FindClosingQuote(item, position) && context != NULL && context->Next(piece, delimiter)) {
     item += delimiter;
     item += piece;
   }
