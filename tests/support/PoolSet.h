@@ -11,4 +11,9 @@ struct PoolSet {
     (CoreFW::CPoolObject<T>::SetObjectAllocationType(type), ...);
   }
   static void ReleaseAllocatedObjects() { (CoreFW::CPoolObject<T>::ReleaseAllocatedObjects(), ...); }
+  /// Objects made by the pools and not given back.
+  static int InUse() {
+    return ((CoreFW::CPoolObject<T>::GetObjectAllocatedSize() - CoreFW::CPoolObject<T>::GetObjectPoolSize()) + ...);
+  }
+  static int Allocated() { return (CoreFW::CPoolObject<T>::GetObjectAllocatedSize() + ...); }
 };

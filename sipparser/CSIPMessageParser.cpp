@@ -1,0 +1,411 @@
+#include "CSIPMessageParser.h"
+
+#include <cctype>
+#include <unordered_map>
+
+#include "CKvString.h"
+#include "SIPParserErrorCodes.h"
+
+ORBELIN_DEFINE_POOL(SIPParserFW::CSIPMessageParser);
+
+namespace SIPParserFW {
+
+namespace {
+
+// Set-up of a member the message has just made: none, except that a Via
+// list it makes writes one "Via" line per element. A list that already
+// exists (made earlier or copied) keeps its own setting.
+template <class T>
+void PrepareNewMember(T*) {}
+
+void PrepareNewMember(CSIPViaParser* via) { via->SetCreateStringInMultipleHeaderFormat(true); }
+
+// Gets a member, creating it from its class's pool when absent.
+template <class T>
+long QueryMember(T*& member, T** out, long notCreatedCode) {
+  *out = NULL;
+  if (member == NULL) {
+    member = T::GetAvailable();
+    if (member == NULL) return notCreatedCode;
+    PrepareNewMember(member);
+  }
+  *out = member;
+  return SIP_ERR_SUCCESS;
+}
+
+template <class T>
+void ReleaseMember(T*& member) {
+  if (member != NULL) {
+    member->Release();
+    member = NULL;
+  }
+}
+
+// A deep copy of the source's member, NULL when it is absent or no copy can
+// be made. Every class's Copy returns an object of its own class.
+template <class T>
+T* CopyMember(T* source) {
+  return source == NULL ? NULL : static_cast<T*>(source->Copy());
+}
+
+void SetText(CoreFW::CMessageData*& member, const std::string& text) {
+  if (member == NULL) member = CoreFW::CMessageData::GetAvailable();
+  if (member != NULL) member->SetData(text.data(), static_cast<unsigned int>(text.size()));
+}
+
+std::string GetText(const CoreFW::CMessageData* member) {
+  if (member == NULL || member->GetData() == NULL) return "";
+  return std::string(static_cast<const char*>(member->GetData()), member->GetDataLength());
+}
+
+// Header names are matched without regard to ASCII case against each row's
+// lower-case name (the canonical name folded) and its compact form.
+std::string FoldCase(const std::string& name) {
+  std::string folded(name);
+  for (char& c : folded) {
+    unsigned char u = static_cast<unsigned char>(c);
+    if (u < 0x80) c = static_cast<char>(std::tolower(u));
+  }
+  return folded;
+}
+
+_EnumSIPHeaderType FindHeaderRow(const std::string& name) {
+  static const std::unordered_map<std::string, int> rows = [] {
+    std::unordered_map<std::string, int> byName;
+    for (int row = SIP_HEADER_ACCEPT; row < SIP_HEADER_NONE; ++row) {
+      _EnumSIPHeaderType r = static_cast<_EnumSIPHeaderType>(row);
+      byName[FoldCase(ASIPParser::GetHeaderLowerName(r))] = row;
+      byName[FoldCase(ASIPParser::GetHeaderUpperName(r))] = row;
+      std::string compact = ASIPParser::GetHeaderShortName(r);
+      if (!compact.empty()) byName[FoldCase(compact)] = row;
+    }
+    return byName;
+  }();
+  if (name.empty()) return SIP_HEADER_NONE;
+  std::unordered_map<std::string, int>::const_iterator found = rows.find(FoldCase(name));
+  return found == rows.end() ? SIP_HEADER_NONE : static_cast<_EnumSIPHeaderType>(found->second);
+}
+
+bool IsListRow(_EnumSIPHeaderType row) {
+  switch (row) {
+#define VANTREL_LIST_ROW_CASE(Name, Class, Row, Code, IsList) \
+  case Row:                                                   \
+    return IsList;
+    VANTREL_SIP_MESSAGE_HEADERS(VANTREL_LIST_ROW_CASE)
+#undef VANTREL_LIST_ROW_CASE
+    default:
+      return false;
+  }
+}
+
+// The writer's header order: these thirteen first, then the rest in member
+// order.
+const _EnumSIPHeaderType kWriteFirst[] = {
+    SIP_HEADER_VIA,      SIP_HEADER_MAX_FORWARDS, SIP_HEADER_CONTACT,      SIP_HEADER_TO,
+    SIP_HEADER_FROM,     SIP_HEADER_CALL_ID,      SIP_HEADER_CSEQ,         SIP_HEADER_EXPIRES,
+    SIP_HEADER_ALLOW,    SIP_HEADER_CONTENT_TYPE, SIP_HEADER_SUPPORTED,    SIP_HEADER_USER_AGENT,
+    SIP_HEADER_CONTENT_LENGTH,
+};
+
+const _EnumSIPHeaderType kMemberOrder[] = {
+#define VANTREL_MEMBER_ROW(Name, Class, Row, Code, IsList) Row,
+    VANTREL_SIP_MESSAGE_HEADERS(VANTREL_MEMBER_ROW)
+#undef VANTREL_MEMBER_ROW
+};
+
+bool IsWrittenFirst(_EnumSIPHeaderType row) {
+  for (_EnumSIPHeaderType first : kWriteFirst) {
+    if (first == row) return true;
+  }
+  return false;
+}
+
+bool IsBlankOrTab(char c) { return c == ' ' || c == '\t'; }
+
+}  // namespace
+
+ORBELIN_POOLED_LIFECYCLE(CSIPMessageParser, ASIPParser)
+ORBELIN_POOLED_ACCESS(CSIPMessageParser, ASIPParser)
+
+void CSIPMessageParser::ReleaseCSIPMessageParserData() {
+  ReleaseMember(m_pSIPMethodData);
+  ReleaseMember(m_pSIPRequestURIParser);
+  ReleaseMember(m_pSIPVersionData);
+  ReleaseMember(m_pSIPStatusCodeData);
+  ReleaseMember(m_pSIPReasonPhraseData);
+#define VANTREL_RELEASE_MEMBER(Name, Class, Row, Code, IsList) ReleaseMember(m_pSIP##Name##Parser);
+  VANTREL_SIP_MESSAGE_HEADERS(VANTREL_RELEASE_MEMBER)
+#undef VANTREL_RELEASE_MEMBER
+  ReleaseMember(m_pSIPMessageBodyData);
+}
+
+void CSIPMessageParser::CopyCSIPMessageParserData(const CSIPMessageParser& other) {
+  m_pSIPMethodData = CopyMember(other.m_pSIPMethodData);
+  m_pSIPRequestURIParser = CopyMember(other.m_pSIPRequestURIParser);
+  m_pSIPVersionData = CopyMember(other.m_pSIPVersionData);
+  m_pSIPStatusCodeData = CopyMember(other.m_pSIPStatusCodeData);
+  m_pSIPReasonPhraseData = CopyMember(other.m_pSIPReasonPhraseData);
+#define VANTREL_COPY_MEMBER(Name, Class, Row, Code, IsList) \
+  m_pSIP##Name##Parser = CopyMember(other.m_pSIP##Name##Parser);
+  VANTREL_SIP_MESSAGE_HEADERS(VANTREL_COPY_MEMBER)
+#undef VANTREL_COPY_MEMBER
+  m_pSIPMessageBodyData = CopyMember(other.m_pSIPMessageBodyData);
+}
+
+void CSIPMessageParser::SetSIPMethod(const std::string& method) { SetText(m_pSIPMethodData, method); }
+void CSIPMessageParser::SetSIPVersion(const std::string& version) { SetText(m_pSIPVersionData, version); }
+void CSIPMessageParser::SetSIPStatusCode(const std::string& statusCode) { SetText(m_pSIPStatusCodeData, statusCode); }
+void CSIPMessageParser::SetSIPReasonPhrase(const std::string& reasonPhrase) {
+  SetText(m_pSIPReasonPhraseData, reasonPhrase);
+}
+void CSIPMessageParser::SetSIPMessageBody(const std::string& body) { SetText(m_pSIPMessageBodyData, body); }
+
+std::string CSIPMessageParser::GetSIPMethod() const { return GetText(m_pSIPMethodData); }
+std::string CSIPMessageParser::GetSIPVersion() const { return GetText(m_pSIPVersionData); }
+std::string CSIPMessageParser::GetSIPStatusCode() const { return GetText(m_pSIPStatusCodeData); }
+std::string CSIPMessageParser::GetSIPReasonPhrase() const { return GetText(m_pSIPReasonPhraseData); }
+std::string CSIPMessageParser::GetSIPMessageBody() const { return GetText(m_pSIPMessageBodyData); }
+
+long CSIPMessageParser::QuerySIPMethodData(CoreFW::CMessageData** out) {
+  return QueryMember(m_pSIPMethodData, out, SIP_PARSE_ERR_SIP_METHOD_DATA_OBJECT_NOT_CREATED);
+}
+long CSIPMessageParser::QuerySIPRequestURIParser(CSIPURIParser** out) {
+  return QueryMember(m_pSIPRequestURIParser, out, SIP_PARSE_ERR_SIP_REQUEST_URI_PARSER_OBJECT_NOT_CREATED);
+}
+long CSIPMessageParser::QuerySIPVersionData(CoreFW::CMessageData** out) {
+  return QueryMember(m_pSIPVersionData, out, SIP_PARSE_ERR_SIP_VERSION_DATA_OBJECT_NOT_CREATED);
+}
+long CSIPMessageParser::QuerySIPStatusCodeData(CoreFW::CMessageData** out) {
+  return QueryMember(m_pSIPStatusCodeData, out, SIP_PARSE_ERR_SIP_STATUS_CODE_DATA_OBJECT_NOT_CREATED);
+}
+long CSIPMessageParser::QuerySIPReasonPhraseData(CoreFW::CMessageData** out) {
+  return QueryMember(m_pSIPReasonPhraseData, out, SIP_PARSE_ERR_SIP_REASON_PHRASE_DATA_OBJECT_NOT_CREATED);
+}
+long CSIPMessageParser::QuerySIPMessageBodyData(CoreFW::CMessageData** out) {
+  return QueryMember(m_pSIPMessageBodyData, out, SIP_PARSE_ERR_SIP_MESSAGE_BODY_DATA_OBJECT_NOT_CREATED);
+}
+CSIPURIParser* CSIPMessageParser::GetSIPRequestURIParser() const { return m_pSIPRequestURIParser; }
+
+#define VANTREL_DEFINE_MESSAGE_HEADER(Name, Class, Row, Code, IsList)              \
+  long CSIPMessageParser::QuerySIP##Name##Parser(Class** out) {                    \
+    return QueryMember(m_pSIP##Name##Parser, out, Code);                           \
+  }                                                                                \
+  Class* CSIPMessageParser::GetSIP##Name##Parser() const { return m_pSIP##Name##Parser; }
+VANTREL_SIP_MESSAGE_HEADERS(VANTREL_DEFINE_MESSAGE_HEADER)
+#undef VANTREL_DEFINE_MESSAGE_HEADER
+
+long CSIPMessageParser::QueryHeaderMember(_EnumSIPHeaderType row, ASIPParser** out) {
+  *out = NULL;
+  switch (row) {
+#define VANTREL_QUERY_ROW_CASE(Name, Class, Row, Code, IsList) \
+  case Row: {                                                  \
+    Class* member = NULL;                                      \
+    long code = QuerySIP##Name##Parser(&member);               \
+    *out = member;                                             \
+    return code;                                               \
+  }
+    VANTREL_SIP_MESSAGE_HEADERS(VANTREL_QUERY_ROW_CASE)
+#undef VANTREL_QUERY_ROW_CASE
+    default:
+      return SIP_ERR_SUCCESS;
+  }
+}
+
+ASIPParser* CSIPMessageParser::GetHeaderMember(_EnumSIPHeaderType row) const {
+  switch (row) {
+#define VANTREL_GET_ROW_CASE(Name, Class, Row, Code, IsList) \
+  case Row:                                                  \
+    return m_pSIP##Name##Parser;
+    VANTREL_SIP_MESSAGE_HEADERS(VANTREL_GET_ROW_CASE)
+#undef VANTREL_GET_ROW_CASE
+    default:
+      return NULL;
+  }
+}
+
+long CSIPMessageParser::Parse(const std::string& text) {
+  if (text.empty()) return SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE;
+  std::size_t lineEnd = text.find(m_strCRLFDelimiter);
+  if (lineEnd == std::string::npos) return SIP_PARSE_ERR_INVALID_SIP_MESSAGE;
+  std::string startLine = text.substr(0, lineEnd);
+  long code = startLine.compare(0, 4, "SIP/") == 0 ? ParseResponseStatusLine(startLine) : ParseRequestLine(startLine);
+  if (code != SIP_ERR_SUCCESS) return code;
+  std::size_t offset = lineEnd + m_strCRLFDelimiter.size();
+  code = ParseMessageHeaders(text, offset);
+  if (code != SIP_ERR_SUCCESS) return code;
+  if (offset < text.size()) SetSIPMessageBody(text.substr(offset));
+  return SIP_ERR_SUCCESS;
+}
+
+long CSIPMessageParser::ParseRequestLine(const std::string& line) {
+  if (line.empty()) return SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE;
+  std::size_t first = line.find(' ');
+  if (first == std::string::npos) return SIP_PARSE_ERR_INVALID_SIP_REQUEST_LINE;
+  std::size_t second = line.find(' ', first + 1);
+  if (second == std::string::npos) return SIP_PARSE_ERR_INVALID_SIP_REQUEST_LINE;
+  SetSIPMethod(line.substr(0, first));
+  CSIPURIParser* uri = NULL;
+  long code = QuerySIPRequestURIParser(&uri);
+  if (code != SIP_ERR_SUCCESS) return code;
+  code = uri->Parse(line.substr(first + 1, second - first - 1));
+  if (code != SIP_ERR_SUCCESS) return code;
+  SetSIPVersion(line.substr(second + 1));
+  return SIP_ERR_SUCCESS;
+}
+
+long CSIPMessageParser::ParseResponseStatusLine(const std::string& line) {
+  if (line.empty()) return SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE;
+  std::size_t first = line.find(' ');
+  if (first == std::string::npos) return SIP_PARSE_ERR_INVALID_SIP_RESPONSE_STATUS_LINE;
+  std::size_t second = line.find(' ', first + 1);
+  if (second == std::string::npos) return SIP_PARSE_ERR_INVALID_SIP_RESPONSE_STATUS_LINE;
+  SetSIPVersion(line.substr(0, first));
+  SetSIPStatusCode(line.substr(first + 1, second - first - 1));
+  SetSIPReasonPhrase(line.substr(second + 1));
+  return SIP_ERR_SUCCESS;
+}
+
+long CSIPMessageParser::ParseMessageHeaders(const std::string& text, std::size_t& offset) {
+  if (offset >= text.size()) return SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE;
+  // A header line is handled once the next line shows it is not folded: a
+  // line that begins with a blank or a tab continues the one before.
+  std::string pending;
+  bool havePending = false;
+  while (offset < text.size()) {
+    std::size_t lineEnd = text.find(m_strCRLFDelimiter, offset);
+    if (lineEnd == offset) {
+      offset += m_strCRLFDelimiter.size();
+      return havePending ? ParseHeaderLine(pending) : SIP_ERR_SUCCESS;
+    }
+    std::size_t lineLength = lineEnd == std::string::npos ? text.size() - offset : lineEnd - offset;
+    const char* line = text.data() + offset;
+    offset = lineEnd == std::string::npos ? text.size() : lineEnd + m_strCRLFDelimiter.size();
+
+    if (IsBlankOrTab(line[0])) {
+      // Nothing to continue right after the start line.
+      if (!havePending) return SIP_PARSE_ERR_INVALID_SIP_MESSAGE_HEADER;
+      std::size_t start = 0;
+      while (start < lineLength && IsBlankOrTab(line[start])) ++start;
+      while (!pending.empty() && IsBlankOrTab(pending.back())) pending.pop_back();
+      pending += ' ';
+      pending.append(line + start, lineLength - start);
+      continue;
+    }
+    if (havePending) {
+      long code = ParseHeaderLine(pending);
+      if (code != SIP_ERR_SUCCESS) return code;
+    }
+    pending.assign(line, lineLength);
+    havePending = true;
+    if (pending.find(m_strColonDelimiter) == std::string::npos) return SIP_PARSE_ERR_INVALID_SIP_MESSAGE_HEADER;
+  }
+  // The text ended before the empty line that closes the header block.
+  if (havePending) {
+    long code = ParseHeaderLine(pending);
+    if (code != SIP_ERR_SUCCESS) return code;
+  }
+  return SIP_PARSE_ERR_INVALID_SIP_MESSAGE_HEADER;
+}
+
+long CSIPMessageParser::ParseHeaderLine(const std::string& line) {
+  std::size_t colon = line.find(m_strColonDelimiter);
+  if (colon == std::string::npos) return SIP_PARSE_ERR_INVALID_SIP_MESSAGE_HEADER;
+  std::string name = line.substr(0, colon);
+  CoreFW::CKvString::TrimAll(name);
+  _EnumSIPHeaderType row = FindHeaderRow(name);
+  if (row == SIP_HEADER_NONE) return SIP_ERR_SUCCESS;  // not a supported header: skipped
+  std::string value = line.substr(colon + m_strColonDelimiter.size());
+  CoreFW::CKvString::TrimAll(value);
+  ASIPParser* member = NULL;
+  long code = QueryHeaderMember(row, &member);
+  if (code != SIP_ERR_SUCCESS) return code;
+  return member->Parse(value);
+}
+
+std::string CSIPMessageParser::ToString() const {
+  std::string out;
+  if (m_pSIPMethodData != NULL) {
+    out += GetSIPMethod();
+    out += ' ';
+    if (m_pSIPRequestURIParser != NULL) out += m_pSIPRequestURIParser->ToString();
+    out += ' ';
+    out += GetSIPVersion();
+  } else {
+    out += GetSIPVersion();
+    out += ' ';
+    out += GetSIPStatusCode();
+    out += ' ';
+    out += GetSIPReasonPhrase();
+  }
+  out += m_strCRLFDelimiter;
+
+  auto writeHeader = [this, &out](_EnumSIPHeaderType row) {
+    const ASIPParser* member = GetHeaderMember(row);
+    if (member == NULL) return;
+    if (IsListRow(row) &&
+        static_cast<const ASIPParserListParser*>(member)->GetCreateStringInMultipleHeaderFormat()) {
+      out += member->ToString();
+      return;
+    }
+    out += member->GetHeaderName();
+    out += m_strColonDelimiter;
+    out += ' ';
+    out += member->ToString();
+    out += m_strCRLFDelimiter;
+  };
+  for (_EnumSIPHeaderType row : kWriteFirst) writeHeader(row);
+  for (_EnumSIPHeaderType row : kMemberOrder) {
+    if (!IsWrittenFirst(row)) writeHeader(row);
+  }
+
+  // The empty line, then the body exactly as stored, so that parsing the
+  // text again gives the same body.
+  out += m_strCRLFDelimiter;
+  if (m_pSIPMessageBodyData != NULL) out += GetSIPMessageBody();
+  return out;
+}
+
+std::string CSIPMessageParser::GetBranchID() const {
+  if (m_pSIPViaParser == NULL) return "";
+  const std::list<ASIPParser*>& vias = m_pSIPViaParser->GetSIPParserList();
+  if (vias.empty()) return "";
+  CSIPViaParmParser* topmost = static_cast<CSIPViaParmParser*>(vias.front());
+  const CSIPParamListParser* parameters = topmost->GetSIPViaParmParameters();
+  if (parameters == NULL) return "";
+  return parameters->GetParameterValue("branch");
+}
+
+long long CSIPMessageParser::GetStatusNumber() const {
+  // Saturates instead of wrapping, so no digits can pose as another class.
+  const long long kCeiling = 1000000000000LL;
+  std::string status = GetSIPStatusCode();
+  std::size_t i = 0;
+  while (i < status.size() && std::isspace(static_cast<unsigned char>(status[i]))) ++i;
+  bool negative = false;
+  if (i < status.size() && (status[i] == '+' || status[i] == '-')) negative = status[i++] == '-';
+  long long number = 0;
+  for (; i < status.size() && status[i] >= '0' && status[i] <= '9'; ++i) {
+    if (number < kCeiling) number = number * 10 + (status[i] - '0');
+  }
+  return negative ? -number : number;
+}
+
+bool CSIPMessageParser::IsSIPResponse() const { return !GetSIPStatusCode().empty(); }
+
+bool CSIPMessageParser::IsSIPProvisionalResponse() const {
+  long long number = GetStatusNumber();
+  return number >= 100 && number < 200;
+}
+
+bool CSIPMessageParser::IsSIPFinalResponse() const { return IsSIPResponse() && !IsSIPProvisionalResponse(); }
+
+bool CSIPMessageParser::IsSIP2XXFinalResponse() const {
+  long long number = GetStatusNumber();
+  return number >= 200 && number < 300;
+}
+
+bool CSIPMessageParser::IsSIPNon2XXFinalResponse() const {
+  return IsSIPResponse() && !IsSIPProvisionalResponse() && !IsSIP2XXFinalResponse();
+}
+
+}  // namespace SIPParserFW

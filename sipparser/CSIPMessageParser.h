@@ -1,0 +1,143 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "ASIPParser.h"
+#include "CMessageData.h"
+#include "PooledClassMacros.h"
+#include "SIPMessageHeaders.h"
+#include "VantrelExport.h"
+#include "CSIPAcceptEncodingParser.h"
+#include "CSIPAcceptLanguageParser.h"
+#include "CSIPAcceptParser.h"
+#include "CSIPAlertInfoParser.h"
+#include "CSIPAllowParser.h"
+#include "CSIPAuthenticationInfoParser.h"
+#include "CSIPAuthorizationParser.h"
+#include "CSIPCSeqParser.h"
+#include "CSIPCallIDParser.h"
+#include "CSIPCallInfoParser.h"
+#include "CSIPContactParser.h"
+#include "CSIPContentDispositionParser.h"
+#include "CSIPContentEncodingParser.h"
+#include "CSIPContentLanguageParser.h"
+#include "CSIPContentLengthParser.h"
+#include "CSIPContentTypeParser.h"
+#include "CSIPDateParser.h"
+#include "CSIPErrorInfoParser.h"
+#include "CSIPExpiresParser.h"
+#include "CSIPFromParser.h"
+#include "CSIPInReplyToParser.h"
+#include "CSIPMaxForwardsParser.h"
+#include "CSIPMimeVersionParser.h"
+#include "CSIPMinExpiresParser.h"
+#include "CSIPOrganizationParser.h"
+#include "CSIPPriorityParser.h"
+#include "CSIPProxyAuthenticateParser.h"
+#include "CSIPProxyAuthorizationParser.h"
+#include "CSIPProxyRequireParser.h"
+#include "CSIPRecordRouteParser.h"
+#include "CSIPReplyToParser.h"
+#include "CSIPRequireParser.h"
+#include "CSIPRetryAfterParser.h"
+#include "CSIPRouteParser.h"
+#include "CSIPServerParser.h"
+#include "CSIPSubjectParser.h"
+#include "CSIPSupportedParser.h"
+#include "CSIPTimestampParser.h"
+#include "CSIPToParser.h"
+#include "CSIPURIParser.h"
+#include "CSIPUnSupportedParser.h"
+#include "CSIPUserAgentParser.h"
+#include "CSIPViaParser.h"
+#include "CSIPWWWAuthenticateParser.h"
+#include "CSIPWarningParser.h"
+
+namespace SIPParserFW {
+
+/// One whole SIP message: the parts of its start line, one parser object per
+/// supported header and the body, each created when first needed and owned
+/// by the message. Parse reads a message text (lines end in a single LF);
+/// ToString writes it back in a fixed header order.
+class VANTREL_API CSIPMessageParser : public ASIPParser {
+  ORBELIN_POOLED_CLASS(CSIPMessageParser, ASIPParser)
+
+ public:
+  /// Reads a message text into the object (without resetting it first);
+  /// 0 or the first error code met.
+  long Parse(const std::string& text) override;
+  /// The message text: start line, the headers present, an empty line and
+  /// the body exactly as stored.
+  std::string ToString() const override;
+
+  // Start line and body. A getter gives every stored byte, "" when absent.
+  void SetSIPMethod(const std::string& method);
+  void SetSIPVersion(const std::string& version);
+  void SetSIPStatusCode(const std::string& statusCode);
+  void SetSIPReasonPhrase(const std::string& reasonPhrase);
+  void SetSIPMessageBody(const std::string& body);
+  std::string GetSIPMethod() const;
+  std::string GetSIPVersion() const;
+  std::string GetSIPStatusCode() const;
+  std::string GetSIPReasonPhrase() const;
+  std::string GetSIPMessageBody() const;
+
+  // Query functions get a member, creating it when absent; 0 or the
+  // member's not-created code with *out NULL. Get functions never create.
+  long QuerySIPMethodData(CoreFW::CMessageData** out);
+  long QuerySIPRequestURIParser(CSIPURIParser** out);
+  long QuerySIPVersionData(CoreFW::CMessageData** out);
+  long QuerySIPStatusCodeData(CoreFW::CMessageData** out);
+  long QuerySIPReasonPhraseData(CoreFW::CMessageData** out);
+  long QuerySIPMessageBodyData(CoreFW::CMessageData** out);
+  CSIPURIParser* GetSIPRequestURIParser() const;
+
+#define VANTREL_DECLARE_MESSAGE_HEADER(Name, Class, Row, Code, IsList) \
+  long QuerySIP##Name##Parser(Class** out);                            \
+  Class* GetSIP##Name##Parser() const;
+  VANTREL_SIP_MESSAGE_HEADERS(VANTREL_DECLARE_MESSAGE_HEADER)
+#undef VANTREL_DECLARE_MESSAGE_HEADER
+
+  /// The branch parameter of the topmost Via; "" when there is none.
+  std::string GetBranchID() const;
+  /// True when the message has a status code.
+  bool IsSIPResponse() const;
+  bool IsSIPProvisionalResponse() const;
+  /// A response whose status is not provisional (false for a request).
+  bool IsSIPFinalResponse() const;
+  bool IsSIP2XXFinalResponse() const;
+  /// A final response other than 2xx (false for a request).
+  bool IsSIPNon2XXFinalResponse() const;
+
+ protected:
+  void ReleaseParameters() override;
+
+ private:
+  long ParseRequestLine(const std::string& line);
+  long ParseResponseStatusLine(const std::string& line);
+  /// Reads the header lines from `offset`; on success `offset` is where the
+  /// body starts.
+  long ParseMessageHeaders(const std::string& text, std::size_t& offset);
+  /// One header line (folded lines already joined): dispatched to its member
+  /// by name, skipped when the name is not a supported header.
+  long ParseHeaderLine(const std::string& line);
+  long QueryHeaderMember(_EnumSIPHeaderType row, ASIPParser** out);
+  ASIPParser* GetHeaderMember(_EnumSIPHeaderType row) const;
+  /// The leading decimal number of the status code, saturated; 0 without one.
+  long long GetStatusNumber() const;
+
+  CoreFW::CMessageData* m_pSIPMethodData = NULL;
+  CSIPURIParser* m_pSIPRequestURIParser = NULL;
+  CoreFW::CMessageData* m_pSIPVersionData = NULL;
+  CoreFW::CMessageData* m_pSIPStatusCodeData = NULL;
+  CoreFW::CMessageData* m_pSIPReasonPhraseData = NULL;
+#define VANTREL_DECLARE_MESSAGE_MEMBER(Name, Class, Row, Code, IsList) Class* m_pSIP##Name##Parser = NULL;
+  VANTREL_SIP_MESSAGE_HEADERS(VANTREL_DECLARE_MESSAGE_MEMBER)
+#undef VANTREL_DECLARE_MESSAGE_MEMBER
+  CoreFW::CMessageData* m_pSIPMessageBodyData = NULL;
+};
+
+}  // namespace SIPParserFW
+
+ORBELIN_DECLARE_POOL(VANTREL_API, SIPParserFW::CSIPMessageParser);

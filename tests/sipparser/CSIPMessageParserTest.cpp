@@ -1,0 +1,381 @@
+// Whole SIP messages: the start line, header dispatch, the body, writing,
+// copying and the response queries.
+#include "CSIPMessageParser.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "CPoolObject.h"
+#include "SIPParserErrorCodes.h"
+#include "support/ParserPools.h"
+
+namespace {
+
+using namespace SIPParserFW;
+using namespace std::string_literals;
+
+using MessagePools = ParserPools;
+
+// Joins lines with the single LF the parser expects.
+std::string Lines(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\n";
+  return text;
+}
+
+// A message object given back when the test ends.
+struct Message {
+  Message() : parser(CSIPMessageParser::GetAvailable()) {}
+  ~Message() {
+    if (parser != nullptr) parser->Release();
+  }
+  CSIPMessageParser* operator->() const { return parser; }
+  CSIPMessageParser* parser;
+};
+
+class MessageTest : public ::testing::TestWithParam<CoreFW::_EnumObjectAllocationType> {
+ protected:
+  void SetUp() override { MessagePools::SetObjectAllocationType(GetParam()); }
+  void TearDown() override {
+    MessagePools::ReleaseAllocatedObjects();
+    MessagePools::SetObjectAllocationType(CoreFW::OBJECT_ALLOCATION_NEW);
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(Pooling, MessageTest,
+                         ::testing::Values(CoreFW::OBJECT_ALLOCATION_NEW, CoreFW::OBJECT_ALLOCATION_POOL),
+                         [](const ::testing::TestParamInfo<CoreFW::_EnumObjectAllocationType>& info) {
+                           return info.param == CoreFW::OBJECT_ALLOCATION_NEW ? "PoolOff" : "PoolOn";
+                         });
+
+struct StartLineCase {
+  const char* name;
+  std::string text;
+  long code;
+  const char* method;
+  const char* uri;  // the request URI written back, "-" when there is none
+  const char* version;
+  const char* status;
+  const char* reason;
+};
+
+const StartLineCase kStartLines[] = {
+    {"request", "INVITE sip:bob@h.example SIP/2.0\n\n", 0, "INVITE", "sip:bob@h.example", "SIP/2.0", "", ""},
+    {"version keeps the rest", "INVITE sip:bob@h.example SIP/2.0 x\n\n", 0, "INVITE", "sip:bob@h.example",
+     "SIP/2.0 x", "", ""},
+    {"request with one blank", "INVITE sip:bob@h.example\n\n", SIP_PARSE_ERR_INVALID_SIP_REQUEST_LINE, "", "-", "",
+     "", ""},
+    {"request without blank", "INVITE\n\n", SIP_PARSE_ERR_INVALID_SIP_REQUEST_LINE, "", "-", "", "", ""},
+    {"empty start line", "\n\n", SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE, "", "-", "", "", ""},
+    {"status", "SIP/2.0 200 OK\n\n", 0, "", "-", "SIP/2.0", "200", "OK"},
+    {"reason keeps blanks", "SIP/2.0 180 Ringing Now\n\n", 0, "", "-", "SIP/2.0", "180", "Ringing Now"},
+    {"two blanks after the version", "SIP/2.0  200 OK\n\n", 0, "", "-", "SIP/2.0", "", "200 OK"},
+    {"two blanks before the reason", "SIP/2.0 200  OK\n\n", 0, "", "-", "SIP/2.0", "200", " OK"},
+    {"empty reason", "SIP/2.0 200 \n\n", 0, "", "-", "SIP/2.0", "200", ""},
+    {"status without reason blank", "SIP/2.0 200\n\n", SIP_PARSE_ERR_INVALID_SIP_RESPONSE_STATUS_LINE, "", "-", "",
+     "", ""},
+    {"request URI that fails keeps the method", "INVITE nocolon SIP/2.0\n\n", SIP_PARSE_ERR_SIP_SCHEME_NOT_FOUND,
+     "INVITE", "", "", "", ""},
+};
+
+TEST_P(MessageTest, StartLine) {
+  for (const StartLineCase& c : kStartLines) {
+    SCOPED_TRACE(c.name);
+    Message m;
+    EXPECT_EQ(m->Parse(c.text), c.code);
+    EXPECT_EQ(m->GetSIPMethod(), c.method);
+    if (std::string(c.uri) == "-") {
+      EXPECT_EQ(m->GetSIPRequestURIParser(), nullptr);
+    } else {
+      ASSERT_NE(m->GetSIPRequestURIParser(), nullptr);
+      EXPECT_EQ(m->GetSIPRequestURIParser()->ToString(), c.uri);
+    }
+    EXPECT_EQ(m->GetSIPVersion(), c.version);
+    EXPECT_EQ(m->GetSIPStatusCode(), c.status);
+    EXPECT_EQ(m->GetSIPReasonPhrase(), c.reason);
+  }
+}
+
+TEST_P(MessageTest, LowerCaseStatusPrefixIsARequest) {
+  Message m;
+  CSIPURIParser* uri = CSIPURIParser::GetAvailable();
+  long uriCode = uri->Parse("200");
+  uri->Release();
+  EXPECT_EQ(m->Parse("sip/2.0 200 OK\n\n"), uriCode);
+  EXPECT_EQ(m->GetSIPMethod(), "sip/2.0");
+  EXPECT_EQ(m->GetSIPStatusCode(), "");
+}
+
+struct FramingCase {
+  const char* name;
+  std::string text;
+  long code;
+};
+
+const FramingCase kFraming[] = {
+    {"empty text", "", SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE},
+    {"no line feed", "INVITE sip:a@h SIP/2.0", SIP_PARSE_ERR_INVALID_SIP_MESSAGE},
+    {"nothing after the start line", "INVITE sip:a@h SIP/2.0\n", SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE},
+    {"no header, no body", "INVITE sip:a@h SIP/2.0\n\n", 0},
+    {"header block not closed", "INVITE sip:a@h SIP/2.0\nCSeq: 1 INVITE\n", SIP_PARSE_ERR_INVALID_SIP_MESSAGE_HEADER},
+    {"text ends in a header line", "INVITE sip:a@h SIP/2.0\nCSeq: 1 INVITE", SIP_PARSE_ERR_INVALID_SIP_MESSAGE_HEADER},
+    {"line without colon", "INVITE sip:a@h SIP/2.0\nCSeq 1 INVITE\n\n", SIP_PARSE_ERR_INVALID_SIP_MESSAGE_HEADER},
+    {"CRLF line ends", "INVITE sip:a@h SIP/2.0\r\nCSeq: 1 INVITE\r\n\r\n", SIP_PARSE_ERR_INVALID_SIP_MESSAGE_HEADER},
+    {"empty header value", "INVITE sip:a@h SIP/2.0\nSubject:\n\n", SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE},
+    {"value that fails its parser", "INVITE sip:a@h SIP/2.0\nCSeq: 1\n\n", SIP_PARSE_ERR_INVALID_SIP_CSEQ},
+    {"folded line right after the start line", "INVITE sip:a@h SIP/2.0\n Subject: x\n\n",
+     SIP_PARSE_ERR_INVALID_SIP_MESSAGE_HEADER},
+};
+
+TEST_P(MessageTest, Framing) {
+  for (const FramingCase& c : kFraming) {
+    SCOPED_TRACE(c.name);
+    Message m;
+    EXPECT_EQ(m->Parse(c.text), c.code);
+  }
+}
+
+TEST_P(MessageTest, HeaderLinesBeforeAFailureStay) {
+  Message m;
+  EXPECT_EQ(m->Parse(Lines({"BYE sip:a@h SIP/2.0", "Max-Forwards: 70", "CSeq: 7", "Subject: never", ""})),
+            SIP_PARSE_ERR_INVALID_SIP_CSEQ);
+  ASSERT_NE(m->GetSIPMaxForwardsParser(), nullptr);
+  EXPECT_EQ(m->GetSIPMaxForwardsParser()->GetMaxForwards(), "70");
+  ASSERT_NE(m->GetSIPCSeqParser(), nullptr);  // made before its value failed
+  EXPECT_EQ(m->GetSIPSubjectParser(), nullptr);
+  EXPECT_EQ(m->GetSIPMessageBody(), "");
+}
+
+TEST_P(MessageTest, FoldedLinesContinueTheirHeader) {
+  Message m;
+  ASSERT_EQ(m->Parse(Lines({"MESSAGE sip:a@h SIP/2.0", "Subject: first part   ", "   second: part", "\tthird",
+                            "CSeq: 3 MESSAGE", ""})),
+            0);
+  ASSERT_NE(m->GetSIPSubjectParser(), nullptr);
+  EXPECT_EQ(m->GetSIPSubjectParser()->GetSubjectString(), "first part second: part third");
+  ASSERT_NE(m->GetSIPCSeqParser(), nullptr);
+  EXPECT_EQ(m->GetSIPCSeqParser()->ToString(), "3 MESSAGE");
+}
+
+TEST_P(MessageTest, UnknownAndNamelessHeadersAreSkipped) {
+  Message m;
+  ASSERT_EQ(m->Parse(Lines({"OPTIONS sip:a@h SIP/2.0", "X-Trace: 1", ": 9 INVITE", "P-Asserted-Identity: <sip:x@y>",
+                            "Subject: a:b:c", ""})),
+            0);
+  EXPECT_EQ(m->GetSIPCSeqParser(), nullptr);
+  ASSERT_NE(m->GetSIPSubjectParser(), nullptr);
+  EXPECT_EQ(m->GetSIPSubjectParser()->GetSubjectString(), "a:b:c");
+  EXPECT_EQ(m->ToString(), Lines({"OPTIONS sip:a@h SIP/2.0", "Subject: a:b:c", ""}));
+}
+
+// One sample value per supported header, with the member that must receive it.
+struct HeaderCase {
+  const char* canonical;
+  const char* compact;
+  const char* value;
+  std::function<ASIPParser*(CSIPMessageParser*)> member;
+};
+
+#define MEMBER(Name) [](CSIPMessageParser* m) -> ASIPParser* { return m->GetSIP##Name##Parser(); }
+
+const std::vector<HeaderCase>& HeaderCases() {
+  static const std::vector<HeaderCase> cases = {
+      {"Accept", "", "application/sdp", MEMBER(Accept)},
+      {"Accept-Encoding", "", "gzip", MEMBER(AcceptEncoding)},
+      {"Accept-Language", "", "en", MEMBER(AcceptLanguage)},
+      {"Alert-Info", "", "<http://ring.example/tone.wav>", MEMBER(AlertInfo)},
+      {"Allow", "", "INVITE, ACK", MEMBER(Allow)},
+      {"Authentication-Info", "", "nextnonce=\"47364c23432d2e131a5fb210812c\"", MEMBER(AuthenticationInfo)},
+      {"Authorization", "", "Digest username=\"bob\", realm=\"r.example\"", MEMBER(Authorization)},
+      {"Call-ID", "i", "f81d4fae7dec@h.example", MEMBER(CallID)},
+      {"Call-Info", "", "<http://h.example/photo.jpg>;purpose=icon", MEMBER(CallInfo)},
+      {"Contact", "m", "<sip:a@h.example>", MEMBER(Contact)},
+      {"Content-Disposition", "", "session", MEMBER(ContentDisposition)},
+      {"Content-Encoding", "e", "gzip", MEMBER(ContentEncoding)},
+      {"Content-Language", "", "fr", MEMBER(ContentLanguage)},
+      {"Content-Length", "l", "0", MEMBER(ContentLength)},
+      {"Content-Type", "c", "application/sdp", MEMBER(ContentType)},
+      {"CSeq", "", "1 INVITE", MEMBER(CSeq)},
+      {"Date", "", "Sat, 13 Nov 2010 23:29:00 GMT", MEMBER(Date)},
+      {"Error-Info", "", "<sip:recording@h.example>", MEMBER(ErrorInfo)},
+      {"Expires", "", "30", MEMBER(Expires)},
+      {"From", "f", "<sip:a@h.example>;tag=1", MEMBER(From)},
+      {"In-Reply-To", "", "70710@saturn.example", MEMBER(InReplyTo)},
+      {"Max-Forwards", "", "70", MEMBER(MaxForwards)},
+      {"Mime-Version", "", "1.0", MEMBER(MimeVersion)},
+      {"Min-Expires", "", "60", MEMBER(MinExpires)},
+      {"Organization", "", "Boxes and Crates", MEMBER(Organization)},
+      {"Priority", "", "urgent", MEMBER(Priority)},
+      {"Proxy-Authenticate", "", "Digest realm=\"r.example\", nonce=\"n1\"", MEMBER(ProxyAuthenticate)},
+      {"Proxy-Authorization", "", "Digest username=\"bob\"", MEMBER(ProxyAuthorization)},
+      {"Proxy-Require", "", "foo", MEMBER(ProxyRequire)},
+      {"Record-Route", "", "<sip:p1.example;lr>", MEMBER(RecordRoute)},
+      {"Reply-To", "", "Bob <sip:bob@h.example>", MEMBER(ReplyTo)},
+      {"Require", "", "100rel", MEMBER(Require)},
+      {"Retry-After", "", "18000", MEMBER(RetryAfter)},
+      {"Route", "", "<sip:p1.example;lr>", MEMBER(Route)},
+      {"Server", "", "HomeServer v2", MEMBER(Server)},
+      {"Subject", "s", "Need more boxes", MEMBER(Subject)},
+      {"Supported", "k", "100rel", MEMBER(Supported)},
+      {"Timestamp", "", "54", MEMBER(Timestamp)},
+      {"To", "t", "<sip:b@h.example>", MEMBER(To)},
+      {"Unsupported", "", "foo", MEMBER(UnSupported)},
+      {"User-Agent", "", "Softphone Beta1.5", MEMBER(UserAgent)},
+      {"Via", "v", "SIP/2.0/UDP h.example:5060;branch=z9hG4bK1", MEMBER(Via)},
+      {"Warning", "", "307 h.example \"Session parameter not understood\"", MEMBER(Warning)},
+      {"WWW-Authenticate", "", "Digest realm=\"r.example\", nonce=\"n1\"", MEMBER(WWWAuthenticate)},
+  };
+  return cases;
+}
+
+#undef MEMBER
+
+std::string Lower(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+std::string Upper(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return s;
+}
+// Every other letter flipped: "cOnTaCt".
+std::string Mixed(std::string s) {
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    unsigned char u = static_cast<unsigned char>(s[i]);
+    s[i] = static_cast<char>(i % 2 ? std::toupper(u) : std::tolower(u));
+  }
+  return s;
+}
+
+TEST_P(MessageTest, EveryHeaderReachesItsMemberInEveryNameForm) {
+  ASSERT_EQ(HeaderCases().size(), 44u);
+  for (const HeaderCase& h : HeaderCases()) {
+    std::vector<std::string> forms = {h.canonical, Lower(h.canonical), Upper(h.canonical), Mixed(h.canonical)};
+    if (*h.compact != '\0') forms.push_back(h.compact);
+    if (*h.compact != '\0') forms.push_back(Upper(h.compact));
+    for (const std::string& form : forms) {
+      SCOPED_TRACE(form);
+      Message m;
+      ASSERT_EQ(m->Parse(Lines({"INVITE sip:a@h SIP/2.0", form + ": " + h.value, ""})), 0);
+      ASSERT_NE(h.member(m.parser), nullptr);
+      EXPECT_EQ(h.member(m.parser)->GetHeaderName(), h.canonical);
+      // Written back under the canonical name, whatever form was read.
+      EXPECT_NE(m->ToString().find("\n"s + h.canonical + ": "), std::string::npos);
+      // No other member was touched.
+      int present = 0;
+      for (const HeaderCase& other : HeaderCases()) present += other.member(m.parser) != nullptr;
+      EXPECT_EQ(present, 1);
+    }
+  }
+}
+
+TEST_P(MessageTest, FreshObjectHoldsNothing) {
+  Message m;
+  for (const HeaderCase& h : HeaderCases()) EXPECT_EQ(h.member(m.parser), nullptr) << h.canonical;
+  EXPECT_EQ(m->GetSIPRequestURIParser(), nullptr);
+  EXPECT_EQ(m->GetSIPMethod() + m->GetSIPVersion() + m->GetSIPStatusCode() + m->GetSIPReasonPhrase() +
+                m->GetSIPMessageBody(),
+            "");
+  EXPECT_EQ(m->ToString(), "  \n\n");
+  EXPECT_EQ(m->GetHeaderName(), "");
+}
+
+TEST_P(MessageTest, QueryCreatesOnceAndViaWritesOneLinePerElement) {
+  Message m;
+  CSIPCSeqParser* cseq = nullptr;
+  ASSERT_EQ(m->QuerySIPCSeqParser(&cseq), 0);
+  CSIPCSeqParser* again = nullptr;
+  ASSERT_EQ(m->QuerySIPCSeqParser(&again), 0);
+  EXPECT_EQ(cseq, again);
+  EXPECT_EQ(m->GetSIPCSeqParser(), cseq);
+  CSIPViaParser* via = nullptr;
+  ASSERT_EQ(m->QuerySIPViaParser(&via), 0);
+  EXPECT_TRUE(via->GetCreateStringInMultipleHeaderFormat());
+}
+
+TEST_P(MessageTest, BodyKeepsEveryByteAndSurvivesRoundTrips) {
+  const std::string body = "v=0\n\nbinary\0part\n\n"s;
+  Message m;
+  ASSERT_EQ(m->Parse(Lines({"MESSAGE sip:a@h SIP/2.0", "Content-Length: 3", ""}) + body), 0);
+  EXPECT_EQ(m->GetSIPMessageBody(), body);  // Content-Length is not consulted
+  std::string written = m->ToString();
+  EXPECT_EQ(written, Lines({"MESSAGE sip:a@h SIP/2.0", "Content-Length: 3", ""}) + body);
+  Message again;
+  ASSERT_EQ(again->Parse(written), 0);
+  EXPECT_EQ(again->GetSIPMessageBody(), body);
+  EXPECT_EQ(again->ToString(), written);
+}
+
+TEST_P(MessageTest, MessageWithoutBodyEndsWithOneEmptyLine) {
+  Message m;
+  ASSERT_EQ(m->Parse(Lines({"SIP/2.0 200 ", "CSeq: 2 BYE", ""})), 0);
+  EXPECT_EQ(m->ToString(), Lines({"SIP/2.0 200 ", "CSeq: 2 BYE", ""}));
+  m->SetSIPMessageBody("");
+  EXPECT_EQ(m->ToString(), Lines({"SIP/2.0 200 ", "CSeq: 2 BYE", ""}));
+}
+
+TEST_P(MessageTest, SecondParseAddsToTheFirst) {
+  Message m;
+  ASSERT_EQ(m->Parse(Lines({"INVITE sip:a@h SIP/2.0", "Via: SIP/2.0/UDP one.example", "Subject: first", ""})), 0);
+  ASSERT_EQ(m->Parse(Lines({"SIP/2.0 180 Ringing", "Via: SIP/2.0/UDP two.example", ""})), 0);
+  EXPECT_EQ(m->GetSIPMethod(), "INVITE");  // kept
+  EXPECT_EQ(m->GetSIPStatusCode(), "180");
+  EXPECT_EQ(m->GetSIPViaParser()->GetSIPParserList().size(), 2u);
+  EXPECT_EQ(m->GetSIPSubjectParser()->GetSubjectString(), "first");
+}
+
+struct StatusCase {
+  const char* status;
+  bool response, provisional, final, success, other;
+};
+
+const StatusCase kStatus[] = {
+    {"", false, false, false, false, false},  // a request
+    {"100", true, true, false, false, false},  {"180", true, true, false, false, false},
+    {"199", true, true, false, false, false},  {"200", true, false, true, true, false},
+    {"299", true, false, true, true, false},   {"300", true, false, true, false, true},
+    {"486", true, false, true, false, true},   {"99", true, false, true, false, true},
+    {"abc", true, false, true, false, true},   {" 200x", true, false, true, true, false},
+    {"4294967496", true, false, true, false, true},  // no 32-bit wrap to 200
+    {"-200", true, false, true, false, true},
+};
+
+TEST_P(MessageTest, ResponseClassesFollowTheStatusNumber) {
+  for (const StatusCase& c : kStatus) {
+    SCOPED_TRACE(c.status);
+    Message m;
+    if (*c.status != '\0') m->SetSIPStatusCode(c.status);
+    EXPECT_EQ(m->IsSIPResponse(), c.response);
+    EXPECT_EQ(m->IsSIPProvisionalResponse(), c.provisional);
+    EXPECT_EQ(m->IsSIPFinalResponse(), c.final);
+    EXPECT_EQ(m->IsSIP2XXFinalResponse(), c.success);
+    EXPECT_EQ(m->IsSIPNon2XXFinalResponse(), c.other);
+  }
+}
+
+TEST_P(MessageTest, BranchComesFromTheTopmostVia) {
+  struct BranchCase {
+    std::vector<std::string> vias;
+    const char* branch;
+  };
+  const BranchCase cases[] = {
+      {{}, ""},
+      {{"SIP/2.0/UDP h.example"}, ""},
+      {{"SIP/2.0/UDP h.example;received=192.0.2.1"}, ""},
+      {{"SIP/2.0/UDP h.example;branch=z9hG4bKtop", "SIP/2.0/UDP p.example;branch=z9hG4bKlow"}, "z9hG4bKtop"},
+      {{"SIP/2.0/UDP h.example;branch=z9hG4bKa, SIP/2.0/UDP p.example;branch=z9hG4bKb"}, "z9hG4bKa"},
+  };
+  for (const BranchCase& c : cases) {
+    Message m;
+    std::vector<std::string> lines = {"ACK sip:a@h SIP/2.0"};
+    for (const std::string& via : c.vias) lines.push_back("Via: " + via);
+    lines.push_back("");
+    ASSERT_EQ(m->Parse(Lines(lines)), 0);
+    EXPECT_EQ(m->GetBranchID(), c.branch);
+  }
+}
+
+}  // namespace
