@@ -14,6 +14,7 @@
 #include "CSIPCSeqParser.h"
 #include "CSIPCallIDParser.h"
 #include "CSIPCallInfoParser.h"
+#include "CSIPContactParser.h"
 #include "CSIPContentDispositionParser.h"
 #include "CSIPContentEncodingParser.h"
 #include "CSIPContentLanguageParser.h"
@@ -23,6 +24,7 @@
 #include "CSIPEncodingParser.h"
 #include "CSIPErrorInfoParser.h"
 #include "CSIPExpiresParser.h"
+#include "CSIPFromParser.h"
 #include "CSIPInReplyToParser.h"
 #include "CSIPInfoParser.h"
 #include "CSIPLanguageParser.h"
@@ -33,13 +35,17 @@
 #include "CSIPParamListParser.h"
 #include "CSIPPriorityParser.h"
 #include "CSIPProxyRequireParser.h"
+#include "CSIPRecordRouteParser.h"
+#include "CSIPReplyToParser.h"
 #include "CSIPRequireParser.h"
 #include "CSIPRetryAfterParser.h"
+#include "CSIPRouteParser.h"
 #include "CSIPServerParser.h"
 #include "CSIPStringDataParser.h"
 #include "CSIPSubjectParser.h"
 #include "CSIPSupportedParser.h"
 #include "CSIPTimestampParser.h"
+#include "CSIPToParser.h"
 #include "CSIPUnSupportedParser.h"
 #include "CSIPUserAgentParser.h"
 #include "CSIPViaParmParser.h"
@@ -65,6 +71,7 @@ const MakeParser kHeaderClasses[] = {
     Make<SIPParserFW::CSIPCSeqParser>,
     Make<SIPParserFW::CSIPCallIDParser>,
     Make<SIPParserFW::CSIPCallInfoParser>,
+    Make<SIPParserFW::CSIPContactParser>,
     Make<SIPParserFW::CSIPContentDispositionParser>,
     Make<SIPParserFW::CSIPContentEncodingParser>,
     Make<SIPParserFW::CSIPContentLanguageParser>,
@@ -74,6 +81,7 @@ const MakeParser kHeaderClasses[] = {
     Make<SIPParserFW::CSIPEncodingParser>,
     Make<SIPParserFW::CSIPErrorInfoParser>,
     Make<SIPParserFW::CSIPExpiresParser>,
+    Make<SIPParserFW::CSIPFromParser>,
     Make<SIPParserFW::CSIPInReplyToParser>,
     Make<SIPParserFW::CSIPInfoParser>,
     Make<SIPParserFW::CSIPLanguageParser>,
@@ -84,13 +92,17 @@ const MakeParser kHeaderClasses[] = {
     Make<SIPParserFW::CSIPParamListParser>,
     Make<SIPParserFW::CSIPPriorityParser>,
     Make<SIPParserFW::CSIPProxyRequireParser>,
+    Make<SIPParserFW::CSIPRecordRouteParser>,
+    Make<SIPParserFW::CSIPReplyToParser>,
     Make<SIPParserFW::CSIPRequireParser>,
     Make<SIPParserFW::CSIPRetryAfterParser>,
+    Make<SIPParserFW::CSIPRouteParser>,
     Make<SIPParserFW::CSIPServerParser>,
     Make<SIPParserFW::CSIPStringDataParser>,
     Make<SIPParserFW::CSIPSubjectParser>,
     Make<SIPParserFW::CSIPSupportedParser>,
     Make<SIPParserFW::CSIPTimestampParser>,
+    Make<SIPParserFW::CSIPToParser>,
     Make<SIPParserFW::CSIPUnSupportedParser>,
     Make<SIPParserFW::CSIPUserAgentParser>,
     Make<SIPParserFW::CSIPViaParmParser>,
