@@ -16,6 +16,7 @@
 #include "CSIPCSeqParser.h"
 #include "CSIPCallIDParser.h"
 #include "CSIPCallInfoParser.h"
+#include "CSIPContactParser.h"
 #include "CSIPContentDispositionParser.h"
 #include "CSIPContentEncodingParser.h"
 #include "CSIPContentLanguageParser.h"
@@ -25,6 +26,7 @@
 #include "CSIPEncodingParser.h"
 #include "CSIPErrorInfoParser.h"
 #include "CSIPExpiresParser.h"
+#include "CSIPFromParser.h"
 #include "CSIPInReplyToParser.h"
 #include "CSIPInfoParser.h"
 #include "CSIPLanguageParser.h"
@@ -37,13 +39,17 @@
 #include "CSIPProxyAuthenticateParser.h"
 #include "CSIPProxyAuthorizationParser.h"
 #include "CSIPProxyRequireParser.h"
+#include "CSIPRecordRouteParser.h"
+#include "CSIPReplyToParser.h"
 #include "CSIPRequireParser.h"
 #include "CSIPRetryAfterParser.h"
+#include "CSIPRouteParser.h"
 #include "CSIPServerParser.h"
 #include "CSIPStringDataParser.h"
 #include "CSIPSubjectParser.h"
 #include "CSIPSupportedParser.h"
 #include "CSIPTimestampParser.h"
+#include "CSIPToParser.h"
 #include "CSIPURIParser.h"
 #include "CSIPUnSupportedParser.h"
 #include "CSIPUserAgentParser.h"
@@ -73,6 +79,7 @@ const MakeParser kHeaderClasses[] = {
     Make<SIPParserFW::CSIPCSeqParser>,
     Make<SIPParserFW::CSIPCallIDParser>,
     Make<SIPParserFW::CSIPCallInfoParser>,
+    Make<SIPParserFW::CSIPContactParser>,
     Make<SIPParserFW::CSIPContentDispositionParser>,
     Make<SIPParserFW::CSIPContentEncodingParser>,
     Make<SIPParserFW::CSIPContentLanguageParser>,
@@ -82,6 +89,7 @@ const MakeParser kHeaderClasses[] = {
     Make<SIPParserFW::CSIPEncodingParser>,
     Make<SIPParserFW::CSIPErrorInfoParser>,
     Make<SIPParserFW::CSIPExpiresParser>,
+    Make<SIPParserFW::CSIPFromParser>,
     Make<SIPParserFW::CSIPInReplyToParser>,
     Make<SIPParserFW::CSIPInfoParser>,
     Make<SIPParserFW::CSIPLanguageParser>,
@@ -94,13 +102,17 @@ const MakeParser kHeaderClasses[] = {
     Make<SIPParserFW::CSIPProxyAuthenticateParser>,
     Make<SIPParserFW::CSIPProxyAuthorizationParser>,
     Make<SIPParserFW::CSIPProxyRequireParser>,
+    Make<SIPParserFW::CSIPRecordRouteParser>,
+    Make<SIPParserFW::CSIPReplyToParser>,
     Make<SIPParserFW::CSIPRequireParser>,
     Make<SIPParserFW::CSIPRetryAfterParser>,
+    Make<SIPParserFW::CSIPRouteParser>,
     Make<SIPParserFW::CSIPServerParser>,
     Make<SIPParserFW::CSIPStringDataParser>,
     Make<SIPParserFW::CSIPSubjectParser>,
     Make<SIPParserFW::CSIPSupportedParser>,
     Make<SIPParserFW::CSIPTimestampParser>,
+    Make<SIPParserFW::CSIPToParser>,
     Make<SIPParserFW::CSIPURIParser>,
     Make<SIPParserFW::CSIPUnSupportedParser>,
     Make<SIPParserFW::CSIPUserAgentParser>,

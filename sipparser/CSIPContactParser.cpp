@@ -1,0 +1,44 @@
+#include "CSIPContactParser.h"
+
+#include "CSIPFromParser.h"
+
+ORBELIN_DEFINE_POOL(SIPParserFW::CSIPContactParser);
+
+namespace SIPParserFW {
+
+namespace {
+
+const char kContactStar[] = "*";
+
+}  // namespace
+
+ORBELIN_POOLED_LIFECYCLE(CSIPContactParser, ASIPParserListParser)
+ORBELIN_POOLED_ACCESS(CSIPContactParser, ASIPParserListParser)
+
+void CSIPContactParser::ReleaseCSIPContactParserData() { m_bContactStar = false; }
+
+void CSIPContactParser::CopyCSIPContactParserData(const CSIPContactParser& other) {
+  m_bContactStar = other.m_bContactStar;
+}
+
+VANTREL_DEFINE_LIST_PARSER_ELEMENT(CSIPContactParser, SIP_HEADER_CONTACT, CSIPFromParser,
+                                   SIP_PARSE_ERR_SIP_FROM_PARSER_OBJECT_NOT_CREATED)
+
+void CSIPContactParser::SetContactStar(bool star) { m_bContactStar = star; }
+
+bool CSIPContactParser::GetContactStar() const { return m_bContactStar; }
+
+long CSIPContactParser::Parse(const std::string& value) {
+  if (value.empty()) return SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE;
+  if (value == kContactStar) {
+    m_bContactStar = true;
+    return SIP_ERR_SUCCESS;
+  }
+  return ASIPParserListParser::Parse(value);
+}
+
+std::string CSIPContactParser::ToString() const {
+  return m_bContactStar ? kContactStar : ASIPParserListParser::ToString();
+}
+
+}  // namespace SIPParserFW

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "SIPListParser.h"
+#include "VantrelExport.h"
+
+namespace SIPParserFW {
+
+/// The Contact header: a comma list of addresses (From values), or "*".
+class VANTREL_API CSIPContactParser : public ASIPParserListParser {
+  VANTREL_LIST_PARSER_CLASS(CSIPContactParser)
+
+ public:
+  void SetContactStar(bool star);
+  bool GetContactStar() const;
+
+  /// Exactly "*" sets the star; any other value is read as a list.
+  long Parse(const std::string& value) override;
+  /// "*" while the star is set, whatever the list holds; else the list.
+  std::string ToString() const override;
+
+ private:
+  bool m_bContactStar = false;
+};
+
+}  // namespace SIPParserFW
+
+ORBELIN_DECLARE_POOL(VANTREL_API, SIPParserFW::CSIPContactParser);

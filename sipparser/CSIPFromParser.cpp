@@ -1,0 +1,147 @@
+#include "CSIPFromParser.h"
+
+#include <cstddef>
+
+#include "CSIPURIParser.h"
+#include "SIPOptionalText.h"
+#include "SIPParameterOwner.h"
+
+ORBELIN_DEFINE_POOL(SIPParserFW::CSIPFromParser);
+
+namespace SIPParserFW {
+
+namespace {
+
+const std::size_t npos = std::string::npos;
+
+// The quote that closes the one opened just before `from`; a backslash
+// escapes the byte after it. npos when the quote is never closed.
+std::size_t FindClosingQuote(const std::string& text, std::size_t from) {
+  for (std::size_t i = from; i < text.size(); ++i) {
+    if (text[i] == '\\') {
+      ++i;
+    } else if (text[i] == '"') {
+      return i;
+    }
+  }
+  return npos;
+}
+
+// The first `wanted` at or after `from` that lies outside double-quoted
+// text. A quote that is never closed quotes nothing; no later quote can
+// close then either, so the rest is read as plain text.
+std::size_t FindUnquoted(const std::string& text, char wanted, std::size_t from) {
+  bool quotesClose = true;
+  for (std::size_t i = from; i < text.size(); ++i) {
+    if (text[i] == wanted) return i;
+    if (text[i] != '"' || !quotesClose) continue;
+    const std::size_t close = FindClosingQuote(text, i + 1);
+    if (close == npos) {
+      quotesClose = false;
+    } else {
+      i = close;
+    }
+  }
+  return npos;
+}
+
+std::string TrimBlanksAndTabs(const std::string& text) {
+  const std::size_t first = text.find_first_not_of(" \t");
+  if (first == npos) return "";
+  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+}  // namespace
+
+ORBELIN_POOLED_LIFECYCLE(CSIPFromParser, ASIPParser)
+ORBELIN_POOLED_ACCESS(CSIPFromParser, ASIPParser)
+
+void CSIPFromParser::ReleaseCSIPFromParserData() {
+  ReleaseOptionalText(m_pDisplayName);
+  if (m_pSIPURIParser != NULL) {
+    m_pSIPURIParser->Release();
+    m_pSIPURIParser = NULL;
+  }
+  m_bURLAngularBracket = false;
+  SIPParameterOwner::Release(m_pSIPFromParameters);
+}
+
+void CSIPFromParser::CopyCSIPFromParserData(const CSIPFromParser& other) {
+  m_pDisplayName = CopyOptionalText(other.m_pDisplayName);
+  m_pSIPURIParser =
+      other.m_pSIPURIParser == NULL ? NULL : static_cast<CSIPURIParser*>(other.m_pSIPURIParser->Copy());
+  m_bURLAngularBracket = other.m_bURLAngularBracket;
+  m_pSIPFromParameters = SIPParameterOwner::Copy(other.m_pSIPFromParameters);
+}
+
+long CSIPFromParser::Parse(const std::string& value) {
+  if (value.empty()) return SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE;
+  const std::size_t open = FindUnquoted(value, '<', 0);
+  const std::size_t close = FindUnquoted(value, '>', open == npos ? 0 : open + 1);
+  // A "<" without a ">" after it, or a ">" without any "<".
+  if ((open == npos) != (close == npos)) return SIP_PARSE_ERR_INVALID_SIP_URI;
+
+  std::string uri;
+  std::size_t semicolon;
+  if (open == npos) {
+    semicolon = value.find(';');
+    uri = TrimBlanksAndTabs(value.substr(0, semicolon));
+  } else {
+    if (open > 0) SetDisplayName(value.substr(0, open));
+    m_bURLAngularBracket = true;
+    // A ";" in the brackets or the display name is not a parameter's.
+    semicolon = value.find(';', close + 1);
+    uri = value.substr(open + 1, close - open - 1);
+  }
+
+  CSIPURIParser* parser = NULL;
+  long result = QuerySIPURIParser(&parser);
+  if (result != SIP_ERR_SUCCESS) return result;
+  result = parser->Parse(uri);
+  if (result != SIP_ERR_SUCCESS || semicolon == npos) return result;
+  return SIPParameterOwner::ParseParameters(m_pSIPFromParameters, value.substr(semicolon + 1));
+}
+
+// No blank is put between the display name and "<": the display name holds
+// whatever blank was written.
+std::string CSIPFromParser::ToString() const {
+  std::string out = GetOptionalText(m_pDisplayName);
+  if (m_pSIPURIParser != NULL) {
+    if (m_bURLAngularBracket) out += '<';
+    out += m_pSIPURIParser->ToString();
+    if (m_bURLAngularBracket) out += '>';
+  }
+  return SIPParameterOwner::WriteToken(out, m_pSIPFromParameters);
+}
+
+std::string CSIPFromParser::GetHeaderName() const { return GetRuntimeHeaderName(SIP_HEADER_FROM); }
+
+void CSIPFromParser::SetDisplayName(const std::string& displayName) {
+  SetOptionalText(m_pDisplayName, displayName);
+}
+
+std::string CSIPFromParser::GetDisplayName() const { return GetOptionalText(m_pDisplayName); }
+
+void CSIPFromParser::SetURLAngularBracket(bool bracket) { m_bURLAngularBracket = bracket; }
+
+bool CSIPFromParser::GetURLAngularBracket() const { return m_bURLAngularBracket; }
+
+CSIPURIParser* CSIPFromParser::GetSIPURIParser() const { return m_pSIPURIParser; }
+
+CSIPParamListParser* CSIPFromParser::GetSIPFromParameters() const { return m_pSIPFromParameters; }
+
+long CSIPFromParser::QuerySIPURIParser(CSIPURIParser** out) {
+  *out = NULL;
+  if (m_pSIPURIParser == NULL) {
+    m_pSIPURIParser = CSIPURIParser::GetAvailable();
+    if (m_pSIPURIParser == NULL) return SIP_PARSE_ERR_SIP_URI_PARSER_OBJECT_NOT_CREATED;
+  }
+  *out = m_pSIPURIParser;
+  return SIP_ERR_SUCCESS;
+}
+
+long CSIPFromParser::QuerySIPFromParameters(CSIPParamListParser** out) {
+  return SIPParameterOwner::Query(m_pSIPFromParameters, out);
+}
+
+}  // namespace SIPParserFW

@@ -1,0 +1,12 @@
+#include "CSIPRouteParser.h"
+
+#include "CSIPFromParser.h"
+
+ORBELIN_DEFINE_POOL(SIPParserFW::CSIPRouteParser);
+
+namespace SIPParserFW {
+
+VANTREL_DEFINE_LIST_PARSER(CSIPRouteParser, SIP_HEADER_ROUTE, CSIPFromParser,
+                           SIP_PARSE_ERR_SIP_FROM_PARSER_OBJECT_NOT_CREATED)
+
+}  // namespace SIPParserFW
