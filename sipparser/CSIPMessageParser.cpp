@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "CKvString.h"
+#include "CSIPViaParmParser.h"
 #include "SIPParserErrorCodes.h"
 
 ORBELIN_DEFINE_POOL(SIPParserFW::CSIPMessageParser);

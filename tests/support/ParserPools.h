@@ -4,7 +4,13 @@
 // the tests and benchmarks of whole messages. Owners come before the classes
 // they own, so emptying them in this order deletes an owner before its parts.
 
+#include "CSIPEncodingParser.h"
+#include "CSIPInfoParser.h"
+#include "CSIPLanguageParser.h"
 #include "CSIPMessageParser.h"
+#include "CSIPParam.h"
+#include "CSIPStringDataParser.h"
+#include "CSIPViaParmParser.h"
 #include "support/PoolSet.h"
 
 using ParserPools =
