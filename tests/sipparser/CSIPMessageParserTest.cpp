@@ -378,4 +378,88 @@ TEST_P(MessageTest, BranchComesFromTheTopmostVia) {
   }
 }
 
+const std::string kCompactRequest = Lines({
+    "INVITE sip:bob@biloxi.example.com SIP/2.0",
+    "v: SIP/2.0/UDP pc33.example.com;branch=z9hG4bK776asdhds",
+    "f: Alice <sip:alice@example.com>;tag=1928301774",
+    "t: Bob <sip:bob@example.com>",
+    "i: a84b4c76e66710@pc33.example.com",
+    "CSeq: 314159 INVITE",
+    "m: <sip:alice@pc33.example.com>",
+    "v: SIP/2.0/TCP proxy.example.com;branch=z9hG4bKnashds8",
+    "m: <sip:alice@192.0.2.4>;expires=60",
+    "l: 0",
+    "X-Custom: dropped",
+    "Max-Forwards: 70",
+    "",
+});
+
+TEST_P(MessageTest, WritesCanonicalNamesInTheFixedOrder) {
+  Message m;
+  ASSERT_EQ(m->Parse(kCompactRequest), 0);
+  EXPECT_EQ(m->ToString(), Lines({
+                               "INVITE sip:bob@biloxi.example.com SIP/2.0",
+                               "Via: SIP/2.0/UDP pc33.example.com;branch=z9hG4bK776asdhds",
+                               "Via: SIP/2.0/TCP proxy.example.com;branch=z9hG4bKnashds8",
+                               "Max-Forwards: 70",
+                               "Contact: <sip:alice@pc33.example.com>, <sip:alice@192.0.2.4>;expires=60",
+                               "To: Bob <sip:bob@example.com>",
+                               "From: Alice <sip:alice@example.com>;tag=1928301774",
+                               "Call-ID: a84b4c76e66710@pc33.example.com",
+                               "CSeq: 314159 INVITE",
+                               "Content-Length: 0",
+                               "",
+                           }));
+  EXPECT_EQ(m->GetBranchID(), "z9hG4bK776asdhds");
+}
+
+TEST_P(MessageTest, EmptyListMemberStillWritesItsLine) {
+  Message m;
+  CSIPAllowParser* allow = nullptr;
+  ASSERT_EQ(m->QuerySIPAllowParser(&allow), 0);
+  m->SetSIPMethod("OPTIONS");
+  EXPECT_EQ(m->ToString(), Lines({"OPTIONS  ", "Allow: ", ""}));
+}
+
+TEST_P(MessageTest, CopyIsDeepAndIndependent) {
+  const std::string text = kCompactRequest.substr(0, kCompactRequest.size() - 1) + "Subject: copy me\n\nbody\0bytes\n"s;
+  CSIPMessageParser* source = CSIPMessageParser::GetAvailable();
+  ASSERT_EQ(source->Parse(text), 0);
+  const std::string written = source->ToString();
+  CSIPMessageParser* copy = static_cast<CSIPMessageParser*>(source->Copy());
+  ASSERT_NE(copy, nullptr);
+  EXPECT_NE(copy->GetSIPFromParser(), source->GetSIPFromParser());
+  EXPECT_NE(copy->GetSIPViaParser(), source->GetSIPViaParser());
+  EXPECT_NE(copy->GetSIPRequestURIParser(), source->GetSIPRequestURIParser());
+  EXPECT_TRUE(copy->GetSIPViaParser()->GetCreateStringInMultipleHeaderFormat());
+  source->GetSIPSubjectParser()->SetSubjectString("changed");
+  source->Release();
+  EXPECT_EQ(copy->ToString(), written);
+  EXPECT_EQ(copy->GetSIPMessageBody(), "body\0bytes\n"s);
+  copy->Release();
+}
+
+TEST_P(MessageTest, ReleasedMessageGivesEveryObjectBack) {
+  for (const char* text : {kCompactRequest.c_str(), "SIP/2.0 401 Unauthorized\nWWW-Authenticate: Digest realm=\"r\"\n"
+                                                    "Accept: text/plain;q=0.5, application/sdp\nCall-Info: "
+                                                    "<http://h.example/i.png>;purpose=icon\n\n"}) {
+    CSIPMessageParser* m = CSIPMessageParser::GetAvailable();
+    ASSERT_EQ(m->Parse(text), 0);
+    ASIPParser* copy = m->Copy();
+    m->Release();
+    copy->Release();
+  }
+  EXPECT_EQ(MessagePools::InUse(), 0);
+  if (GetParam() == CoreFW::OBJECT_ALLOCATION_POOL) {
+    EXPECT_GT(MessagePools::Allocated(), 0);
+    // A pooled object handed out again is empty.
+    CSIPMessageParser* again = CSIPMessageParser::GetAvailable();
+    EXPECT_TRUE(again->IsPooled());
+    EXPECT_EQ(again->ToString(), "  \n\n");
+    again->Release();
+  }
+  MessagePools::ReleaseAllocatedObjects();
+  EXPECT_EQ(MessagePools::Allocated(), 0);
+}
+
 }  // namespace
