@@ -1,9 +1,10 @@
 #include "CSIPMessageParser.h"
 
 #include <cctype>
+#include <cstring>
+#include <string_view>
 #include <unordered_map>
 
-#include "CKvString.h"
 #include "CSIPViaParmParser.h"
 #include "SIPParserErrorCodes.h"
 
@@ -60,30 +61,26 @@ std::string GetText(const CoreFW::CMessageData* member) {
 }
 
 // Header names are matched without regard to ASCII case against each row's
-// lower-case name (the canonical name folded) and its compact form.
-std::string FoldCase(const std::string& name) {
-  std::string folded(name);
-  for (char& c : folded) {
-    unsigned char u = static_cast<unsigned char>(c);
-    if (u < 0x80) c = static_cast<char>(std::tolower(u));
-  }
-  return folded;
-}
-
-_EnumSIPHeaderType FindHeaderRow(const std::string& name) {
-  static const std::unordered_map<std::string, int> rows = [] {
-    std::unordered_map<std::string, int> byName;
+// lower-case name (the canonical name folded) and its compact form. The
+// table's own texts are the keys, so a lookup allocates nothing.
+_EnumSIPHeaderType FindHeaderRow(const char* name, std::size_t length) {
+  static const std::unordered_map<std::string_view, int> rows = [] {
+    std::unordered_map<std::string_view, int> byName;
     for (int row = SIP_HEADER_ACCEPT; row < SIP_HEADER_NONE; ++row) {
       _EnumSIPHeaderType r = static_cast<_EnumSIPHeaderType>(row);
-      byName[FoldCase(ASIPParser::GetHeaderLowerName(r))] = row;
-      byName[FoldCase(ASIPParser::GetHeaderUpperName(r))] = row;
-      std::string compact = ASIPParser::GetHeaderShortName(r);
-      if (!compact.empty()) byName[FoldCase(compact)] = row;
+      byName[ASIPParser::GetHeaderLowerName(r)] = row;
+      std::string_view compact = ASIPParser::GetHeaderShortName(r);
+      if (!compact.empty()) byName[compact] = row;
     }
     return byName;
   }();
-  if (name.empty()) return SIP_HEADER_NONE;
-  std::unordered_map<std::string, int>::const_iterator found = rows.find(FoldCase(name));
+  char folded[32];
+  if (length == 0 || length > sizeof(folded)) return SIP_HEADER_NONE;  // no header name is longer
+  for (std::size_t i = 0; i < length; ++i) {
+    unsigned char c = static_cast<unsigned char>(name[i]);
+    folded[i] = static_cast<char>(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
+  }
+  std::unordered_map<std::string_view, int>::const_iterator found = rows.find(std::string_view(folded, length));
   return found == rows.end() ? SIP_HEADER_NONE : static_cast<_EnumSIPHeaderType>(found->second);
 }
 
@@ -269,14 +266,17 @@ long CSIPMessageParser::ParseResponseStatusLine(const std::string& line) {
 long CSIPMessageParser::ParseMessageHeaders(const std::string& text, std::size_t& offset) {
   if (offset >= text.size()) return SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE;
   // A header line is handled once the next line shows it is not folded: a
-  // line that begins with a blank or a tab continues the one before.
-  std::string pending;
-  bool havePending = false;
+  // line that begins with a blank or a tab continues the one before. The
+  // pending line is read in place; only a folded one is gathered in `joined`.
+  const char* pending = NULL;
+  std::size_t pendingLength = 0;
+  std::string joined;
+  std::string value;
   while (offset < text.size()) {
     std::size_t lineEnd = text.find(m_strCRLFDelimiter, offset);
     if (lineEnd == offset) {
       offset += m_strCRLFDelimiter.size();
-      return havePending ? ParseHeaderLine(pending) : SIP_ERR_SUCCESS;
+      return pending != NULL ? ParseHeaderLine(pending, pendingLength, value) : SIP_ERR_SUCCESS;
     }
     std::size_t lineLength = lineEnd == std::string::npos ? text.size() - offset : lineEnd - offset;
     const char* line = text.data() + offset;
@@ -284,39 +284,48 @@ long CSIPMessageParser::ParseMessageHeaders(const std::string& text, std::size_t
 
     if (IsBlankOrTab(line[0])) {
       // Nothing to continue right after the start line.
-      if (!havePending) return SIP_PARSE_ERR_INVALID_SIP_MESSAGE_HEADER;
+      if (pending == NULL) return SIP_PARSE_ERR_INVALID_SIP_MESSAGE_HEADER;
+      if (pending != joined.data()) joined.assign(pending, pendingLength);
       std::size_t start = 0;
       while (start < lineLength && IsBlankOrTab(line[start])) ++start;
-      while (!pending.empty() && IsBlankOrTab(pending.back())) pending.pop_back();
-      pending += ' ';
-      pending.append(line + start, lineLength - start);
+      while (!joined.empty() && IsBlankOrTab(joined.back())) joined.pop_back();
+      joined += ' ';
+      joined.append(line + start, lineLength - start);
+      pending = joined.data();
+      pendingLength = joined.size();
       continue;
     }
-    if (havePending) {
-      long code = ParseHeaderLine(pending);
+    if (pending != NULL) {
+      long code = ParseHeaderLine(pending, pendingLength, value);
       if (code != SIP_ERR_SUCCESS) return code;
     }
-    pending.assign(line, lineLength);
-    havePending = true;
-    if (pending.find(m_strColonDelimiter) == std::string::npos) return SIP_PARSE_ERR_INVALID_SIP_MESSAGE_HEADER;
+    pending = line;
+    pendingLength = lineLength;
+    if (std::memchr(line, ':', lineLength) == NULL) return SIP_PARSE_ERR_INVALID_SIP_MESSAGE_HEADER;
   }
   // The text ended before the empty line that closes the header block.
-  if (havePending) {
-    long code = ParseHeaderLine(pending);
+  if (pending != NULL) {
+    long code = ParseHeaderLine(pending, pendingLength, value);
     if (code != SIP_ERR_SUCCESS) return code;
   }
   return SIP_PARSE_ERR_INVALID_SIP_MESSAGE_HEADER;
 }
 
-long CSIPMessageParser::ParseHeaderLine(const std::string& line) {
-  std::size_t colon = line.find(m_strColonDelimiter);
-  if (colon == std::string::npos) return SIP_PARSE_ERR_INVALID_SIP_MESSAGE_HEADER;
-  std::string name = line.substr(0, colon);
-  CoreFW::CKvString::TrimAll(name);
-  _EnumSIPHeaderType row = FindHeaderRow(name);
+long CSIPMessageParser::ParseHeaderLine(const char* line, std::size_t length, std::string& value) {
+  const char* colon = static_cast<const char*>(std::memchr(line, ':', length));
+  if (colon == NULL) return SIP_PARSE_ERR_INVALID_SIP_MESSAGE_HEADER;
+  // Name and value are trimmed of blanks, as CKvString::TrimAll does.
+  const char* nameStart = line;
+  const char* nameEnd = colon;
+  while (nameStart < nameEnd && *nameStart == ' ') ++nameStart;
+  while (nameEnd > nameStart && nameEnd[-1] == ' ') --nameEnd;
+  _EnumSIPHeaderType row = FindHeaderRow(nameStart, static_cast<std::size_t>(nameEnd - nameStart));
   if (row == SIP_HEADER_NONE) return SIP_ERR_SUCCESS;  // not a supported header: skipped
-  std::string value = line.substr(colon + m_strColonDelimiter.size());
-  CoreFW::CKvString::TrimAll(value);
+  const char* valueStart = colon + 1;
+  const char* valueEnd = line + length;
+  while (valueStart < valueEnd && *valueStart == ' ') ++valueStart;
+  while (valueEnd > valueStart && valueEnd[-1] == ' ') --valueEnd;
+  value.assign(valueStart, static_cast<std::size_t>(valueEnd - valueStart));
   ASIPParser* member = NULL;
   long code = QueryHeaderMember(row, &member);
   if (code != SIP_ERR_SUCCESS) return code;
@@ -325,6 +334,7 @@ long CSIPMessageParser::ParseHeaderLine(const std::string& line) {
 
 std::string CSIPMessageParser::ToString() const {
   std::string out;
+  out.reserve(1024 + (m_pSIPMessageBodyData != NULL ? m_pSIPMessageBodyData->GetDataLength() : 0));
   if (m_pSIPMethodData != NULL) {
     out += GetSIPMethod();
     out += ' ';

@@ -119,9 +119,10 @@ class VANTREL_API CSIPMessageParser : public ASIPParser {
   /// Reads the header lines from `offset`; on success `offset` is where the
   /// body starts.
   long ParseMessageHeaders(const std::string& text, std::size_t& offset);
-  /// One header line (folded lines already joined): dispatched to its member
-  /// by name, skipped when the name is not a supported header.
-  long ParseHeaderLine(const std::string& line);
+  /// One header line of `length` bytes (folded lines already joined):
+  /// dispatched to its member by name, skipped when the name is not a
+  /// supported header. `value` is a buffer reused from line to line.
+  long ParseHeaderLine(const char* line, std::size_t length, std::string& value);
   long QueryHeaderMember(_EnumSIPHeaderType row, ASIPParser** out);
   ASIPParser* GetHeaderMember(_EnumSIPHeaderType row) const;
   /// The leading decimal number of the status code, saturated; 0 without one.

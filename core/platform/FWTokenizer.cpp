@@ -2,26 +2,35 @@
 
 namespace CoreFW {
 
-FWTokenizer::FWTokenizer(const std::string& text, const std::string& delimiters)
-    : m_strText(text), m_strDelimiters(delimiters), m_nPosition(0) {}
+FWTokenizer::ByteSet::ByteSet(const std::string& members) : bits{0, 0, 0, 0} {
+  for (unsigned char c : members) bits[c >> 6] |= std::uint64_t(1) << (c & 63);
+}
 
-bool FWTokenizer::Next(std::string& item) { return Next(item, m_strDelimiters); }
+FWTokenizer::FWTokenizer(const std::string& text, const std::string& delimiters)
+    : m_strText(text), m_strDelimiters(delimiters), m_delimiterSet(delimiters), m_nPosition(0) {}
+
+bool FWTokenizer::Next(std::string& item) { return Next(item, m_delimiterSet); }
 
 bool FWTokenizer::Next(std::string& item, const std::string& delimiters) {
-  std::size_t start = m_strText.find_first_not_of(delimiters, m_nPosition);
-  if (start == std::string::npos) {
-    m_nPosition = m_strText.size();
+  if (delimiters == m_strDelimiters) return Next(item, m_delimiterSet);
+  return Next(item, ByteSet(delimiters));
+}
+
+bool FWTokenizer::Next(std::string& item, const ByteSet& delimiters) {
+  const std::size_t size = m_strText.size();
+  const char* text = m_strText.data();
+  std::size_t start = m_nPosition;
+  while (start < size && delimiters.Has(static_cast<unsigned char>(text[start]))) ++start;
+  if (start == size) {
+    m_nPosition = size;
     item.clear();
     return false;
   }
-  std::size_t end = m_strText.find_first_of(delimiters, start);
-  if (end == std::string::npos) {
-    item.assign(m_strText, start, std::string::npos);
-    m_nPosition = m_strText.size();
-  } else {
-    item.assign(m_strText, start, end - start);
-    m_nPosition = end + 1;
-  }
+  std::size_t end = start + 1;
+  while (end < size && !delimiters.Has(static_cast<unsigned char>(text[end]))) ++end;
+  item.assign(text + start, end - start);
+  // The one separator that ended the item is consumed.
+  m_nPosition = end < size ? end + 1 : size;
   return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "OrbelinExport.h"
@@ -25,8 +26,18 @@ class ORBELIN_API FWTokenizer {
   std::string Rest() const;
 
  private:
+  // The delimiter set as a bit per byte value, so each byte is tested once.
+  struct ByteSet {
+    std::uint64_t bits[4];
+    explicit ByteSet(const std::string& members);
+    bool Has(unsigned char c) const { return (bits[c >> 6] >> (c & 63)) & 1u; }
+  };
+
+  bool Next(std::string& item, const ByteSet& delimiters);
+
   std::string m_strText;
   std::string m_strDelimiters;
+  ByteSet m_delimiterSet;
   std::size_t m_nPosition;
 };
 
