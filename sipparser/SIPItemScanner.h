@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -32,7 +33,13 @@ class SIPItemScanner {
       return false;
     }
     std::size_t end = start + 1;
-    while (end < size && !IsDelimiter(m_text[end])) ++end;
+    if (m_delimiters.size() == 1) {
+      // The usual list has one delimiter, which memchr finds fastest.
+      const void* found = std::memchr(m_text.data() + end, m_delimiters[0], size - end);
+      end = found == NULL ? size : static_cast<std::size_t>(static_cast<const char*>(found) - m_text.data());
+    } else {
+      while (end < size && !IsDelimiter(m_text[end])) ++end;
+    }
     piece = m_text.substr(start, end - start);
     m_position = end < size ? end + 1 : size;
     return true;
