@@ -33,14 +33,18 @@ std::size_t FindClosingQuote(const std::string& text, std::size_t from) {
 // text. A quote that is never closed quotes nothing; no later quote can
 // close then either, so the rest is read as plain text.
 std::size_t FindUnquoted(const std::string& text, char wanted, std::size_t from) {
-  for (std::size_t i = from;;) {
-    const std::size_t found = text.find(wanted, i);
-    const std::size_t quote = text.find('"', i);
-    if (quote >= found) return found;
-    const std::size_t close = FindClosingQuote(text, quote + 1);
-    if (close == npos) return text.find(wanted, quote + 1);
-    i = close + 1;
+  bool quotesClose = true;
+  for (std::size_t i = from; i < text.size(); ++i) {
+    if (text[i] == wanted) return i;
+    if (text[i] != '"' || !quotesClose) continue;
+    const std::size_t close = FindClosingQuote(text, i + 1);
+    if (close == npos) {
+      quotesClose = false;
+    } else {
+      i = close;
+    }
   }
+  return npos;
 }
 
 std::string_view TrimBlanksAndTabs(std::string_view text) {

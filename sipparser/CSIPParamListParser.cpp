@@ -61,8 +61,9 @@ long CSIPParamListParser::Parse(const std::string& text, const std::string& list
 
 long CSIPParamListParser::ParseText(std::string_view text, const char* listDelimiter,
                                     const char* nameValueDelimiter) {
-  m_strParametersDelimiter = listDelimiter;
-  m_strParamAndValueDelimiter = nameValueDelimiter;
+  // Owners parse with the delimiters their list already holds, mostly.
+  if (m_strParametersDelimiter != listDelimiter) m_strParametersDelimiter = listDelimiter;
+  if (m_strParamAndValueDelimiter != nameValueDelimiter) m_strParamAndValueDelimiter = nameValueDelimiter;
   return ParseItems(text);
 }
 
