@@ -54,14 +54,14 @@ void CSIPParamListParser::CopyCSIPParamListParserData(const CSIPParamListParser&
 
 long CSIPParamListParser::Parse(const std::string& text, const std::string& listDelimiter,
                                 const std::string& nameValueDelimiter) {
-  m_strParametersDelimiter = listDelimiter;
-  m_strParamAndValueDelimiter = nameValueDelimiter;
+  // Owners parse with the delimiters their list already holds, mostly.
+  if (m_strParametersDelimiter != listDelimiter) m_strParametersDelimiter = listDelimiter;
+  if (m_strParamAndValueDelimiter != nameValueDelimiter) m_strParamAndValueDelimiter = nameValueDelimiter;
   return Parse(text);
 }
 
 long CSIPParamListParser::ParseText(std::string_view text, const char* listDelimiter,
                                     const char* nameValueDelimiter) {
-  // Owners parse with the delimiters their list already holds, mostly.
   if (m_strParametersDelimiter != listDelimiter) m_strParametersDelimiter = listDelimiter;
   if (m_strParamAndValueDelimiter != nameValueDelimiter) m_strParamAndValueDelimiter = nameValueDelimiter;
   return ParseItems(text);

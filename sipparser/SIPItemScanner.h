@@ -63,7 +63,7 @@ class SIPItemScanner {
     return joined;
   }
 
- /// Scans from `position` for the quote that closes an open one; a backslash
+  /// Scans from `position` for the quote that closes an open one; a backslash
   /// escapes the byte after it. Stops where the scan ended, so a text that
   /// grew is not scanned again (a backslash may leave `position` just past
   /// the end, on the byte it escapes once more text is joined).
