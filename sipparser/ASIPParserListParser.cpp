@@ -1,10 +1,11 @@
 #include "ASIPParserListParser.h"
 
 #include <cstddef>
+#include <string_view>
 
 #include "PooledClassMacros.h"
+#include "SIPItemScanner.h"
 #include "SIPParserErrorCodes.h"
-#include "platform/FWTokenizer.h"
 
 namespace SIPParserFW {
 
@@ -62,15 +63,20 @@ ASIPParserListParser& ASIPParserListParser::ReverseCopy(const ASIPParserListPars
 
 long ASIPParserListParser::Parse(const std::string& text) {
   if (text.empty()) return SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE;
-  CoreFW::FWTokenizer tokenizer(text, m_strParserStringDelimiter);
-  std::string piece;
-  while (tokenizer.Next(piece)) {
-    std::string item = GetQuotedString(piece, m_strParserStringDelimiter, &tokenizer);
+  SIPItemScanner scanner(text, m_strParserStringDelimiter);
+  std::string_view piece;
+  std::string joined;
+  std::string item;
+  while (scanner.Next(piece)) {
+    const std::string_view quoted = scanner.JoinQuoted(piece, joined);
     ASIPParser* element = NULL;
     long result = QueryAvailableParser(&element);
     if (result != SIP_ERR_SUCCESS) return result;
-    // Items reach their element untrimmed: the element class decides on blanks.
-    result = element->Parse(item);
+    // Items reach their element untrimmed: the element class decides on
+    // blanks. An item that is the whole text is handed on as it stands.
+    const bool whole = quoted.data() == text.data() && quoted.size() == text.size();
+    if (!whole) item.assign(quoted.data(), quoted.size());
+    result = element->Parse(whole ? text : item);
     if (result != SIP_ERR_SUCCESS) {
       element->Release();
       return result;
@@ -85,14 +91,17 @@ std::string ASIPParserListParser::ToString() const {
 }
 
 // Joined rather than trimmed afterwards, so an empty list or an empty
-// delimiter never cuts into the text.
+// delimiter never cuts into the text. The first element's text becomes the
+// list's own, so a list of one is not copied again.
 std::string ASIPParserListParser::GetSingleHeaderString() const {
   std::string out;
   for (std::list<ASIPParser*>::const_iterator it = m_SIPParserList.begin(); it != m_SIPParserList.end(); ++it) {
-    if (it != m_SIPParserList.begin()) {
-      out += m_strParserStringDelimiter;
-      out += ' ';
+    if (it == m_SIPParserList.begin()) {
+      out = (*it)->ToString();
+      continue;
     }
+    out += m_strParserStringDelimiter;
+    out += ' ';
     out += (*it)->ToString();
   }
   return out;

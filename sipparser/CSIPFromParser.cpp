@@ -1,7 +1,9 @@
 #include "CSIPFromParser.h"
 
 #include <cstddef>
+#include <string_view>
 
+#include "CSIPParamListParser.h"
 #include "CSIPURIParser.h"
 #include "SIPOptionalText.h"
 #include "SIPParameterOwner.h"
@@ -45,11 +47,15 @@ std::size_t FindUnquoted(const std::string& text, char wanted, std::size_t from)
   return npos;
 }
 
-std::string TrimBlanksAndTabs(const std::string& text) {
+std::string_view TrimBlanksAndTabs(std::string_view text) {
   const std::size_t first = text.find_first_not_of(" \t");
-  if (first == npos) return "";
+  if (first == npos) return std::string_view();
   return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
+
+// The header parameters' delimiters, as SIPParameterOwner parses them.
+const char kParametersDelimiter[] = ";";
+const char kNameValueDelimiter[] = "=";
 
 }  // namespace
 
@@ -81,37 +87,52 @@ long CSIPFromParser::Parse(const std::string& value) {
   // A "<" without a ">" after it, or a ">" without any "<".
   if ((open == npos) != (close == npos)) return SIP_PARSE_ERR_INVALID_SIP_URI;
 
-  std::string uri;
+  // The URI and the parameters are parsed as views of the text.
+  const std::string_view text(value);
+  std::string_view uri;
   std::size_t semicolon;
   if (open == npos) {
-    semicolon = value.find(';');
-    uri = TrimBlanksAndTabs(value.substr(0, semicolon));
+    semicolon = text.find(';');
+    uri = TrimBlanksAndTabs(text.substr(0, semicolon));
   } else {
-    if (open > 0) SetDisplayName(value.substr(0, open));
+    if (open > 0) SetOptionalText(m_pDisplayName, value.data(), open);
     m_bURLAngularBracket = true;
     // A ";" in the brackets or the display name is not a parameter's.
-    semicolon = value.find(';', close + 1);
-    uri = value.substr(open + 1, close - open - 1);
+    semicolon = text.find(';', close + 1);
+    uri = text.substr(open + 1, close - open - 1);
   }
 
   CSIPURIParser* parser = NULL;
   long result = QuerySIPURIParser(&parser);
   if (result != SIP_ERR_SUCCESS) return result;
-  result = parser->Parse(uri);
+  result = parser->ParseText(uri);
   if (result != SIP_ERR_SUCCESS || semicolon == npos) return result;
-  return SIPParameterOwner::ParseParameters(m_pSIPFromParameters, value.substr(semicolon + 1));
+  CSIPParamListParser* parameters = NULL;
+  result = SIPParameterOwner::Query(m_pSIPFromParameters, &parameters);
+  if (result != SIP_ERR_SUCCESS) return result;
+  return parameters->ParseText(text.substr(semicolon + 1), kParametersDelimiter, kNameValueDelimiter);
 }
 
 // No blank is put between the display name and "<": the display name holds
 // whatever blank was written.
 std::string CSIPFromParser::ToString() const {
-  std::string out = GetOptionalText(m_pDisplayName);
+  const bool parameters = m_pSIPFromParameters != NULL && m_pSIPFromParameters->GetParamListSize() > 0;
+  std::string out;
+  // The display name, the brackets, the URI, ";" and the parameters.
+  out.reserve(OptionalTextLength(m_pDisplayName) + 3 +
+              (m_pSIPURIParser != NULL ? m_pSIPURIParser->WrittenLengthBound() : 0) +
+              (parameters ? m_pSIPFromParameters->WrittenLengthBound() : 0));
+  AppendOptionalText(out, m_pDisplayName);
   if (m_pSIPURIParser != NULL) {
     if (m_bURLAngularBracket) out += '<';
-    out += m_pSIPURIParser->ToString();
+    m_pSIPURIParser->AppendTo(out);
     if (m_bURLAngularBracket) out += '>';
   }
-  return SIPParameterOwner::WriteToken(out, m_pSIPFromParameters);
+  if (parameters) {
+    out += kParametersDelimiter;
+    m_pSIPFromParameters->AppendTo(out);
+  }
+  return out;
 }
 
 std::string CSIPFromParser::GetHeaderName() const { return GetRuntimeHeaderName(SIP_HEADER_FROM); }

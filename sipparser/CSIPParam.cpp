@@ -66,6 +66,11 @@ void CSIPParam::SetParameter(const std::string& name, const std::string& value) 
   m_strParameterValue = value;
 }
 
+void CSIPParam::AssignParameter(std::string_view name, std::string_view value) {
+  m_strParameterName.assign(name.data(), name.size());
+  m_strParameterValue.assign(value.data(), value.size());
+}
+
 const std::string& CSIPParam::GetParameterName() const { return m_strParameterName; }
 
 const std::string& CSIPParam::GetParameterValue() const { return m_strParameterValue; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "AMessageData.h"
 #include "CPoolObject.h"
@@ -11,6 +12,7 @@ namespace SIPParserFW {
 /// One name/value item of a parameter list.
 class VANTREL_API CSIPParam : public CoreFW::AMessageData {
   friend class CoreFW::CPoolObject<CSIPParam>;
+  friend class CSIPParamListParser;
 
  public:
   /// An empty pair; NULL when the pool gives nothing.
@@ -36,6 +38,8 @@ class VANTREL_API CSIPParam : public CoreFW::AMessageData {
   void ReleaseParameters() override;
   void ReleaseCSIPParmData();
   void CopyCSIPParmData(const CSIPParam& other);
+  // The list stores the pieces of its text without building strings first.
+  void AssignParameter(std::string_view name, std::string_view value);
 
   std::string m_strParameterName;
   std::string m_strParameterValue;

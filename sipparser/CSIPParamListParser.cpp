@@ -1,10 +1,10 @@
 #include "CSIPParamListParser.h"
 
 #include <cstddef>
+#include <utility>
 
-#include "CKvString.h"
+#include "SIPItemScanner.h"
 #include "SIPParserErrorCodes.h"
-#include "platform/FWTokenizer.h"
 
 ORBELIN_DEFINE_POOL(SIPParserFW::CSIPParamListParser);
 
@@ -16,6 +16,15 @@ namespace {
 const char kLooseRouteName[] = "lr";
 // An escaped "=" stands for the name/value split in items that hold no "=".
 const char kEscapedEquals[] = "%3D";
+
+const std::size_t npos = std::string_view::npos;
+
+// Blanks off both ends, as CoreFW::CKvString::TrimAll takes them.
+std::string_view TrimBlanks(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == npos) return std::string_view();
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
 
 }  // namespace
 
@@ -45,53 +54,72 @@ void CSIPParamListParser::CopyCSIPParamListParserData(const CSIPParamListParser&
 
 long CSIPParamListParser::Parse(const std::string& text, const std::string& listDelimiter,
                                 const std::string& nameValueDelimiter) {
-  m_strParametersDelimiter = listDelimiter;
-  m_strParamAndValueDelimiter = nameValueDelimiter;
+  // Owners parse with the delimiters their list already holds, mostly.
+  if (m_strParametersDelimiter != listDelimiter) m_strParametersDelimiter = listDelimiter;
+  if (m_strParamAndValueDelimiter != nameValueDelimiter) m_strParamAndValueDelimiter = nameValueDelimiter;
   return Parse(text);
 }
 
-long CSIPParamListParser::Parse(const std::string& text) {
+long CSIPParamListParser::ParseText(std::string_view text, const char* listDelimiter,
+                                    const char* nameValueDelimiter) {
+  if (m_strParametersDelimiter != listDelimiter) m_strParametersDelimiter = listDelimiter;
+  if (m_strParamAndValueDelimiter != nameValueDelimiter) m_strParamAndValueDelimiter = nameValueDelimiter;
+  return ParseItems(text);
+}
+
+long CSIPParamListParser::Parse(const std::string& text) { return ParseItems(text); }
+
+long CSIPParamListParser::ParseItems(std::string_view text) {
   if (text.empty()) return SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE;
   const std::string& nameValue = m_strParamAndValueDelimiter;
-  CoreFW::FWTokenizer tokenizer(text, m_strParametersDelimiter);
-  std::string item;
-  while (tokenizer.Next(item)) {
+  SIPItemScanner scanner(text, m_strParametersDelimiter);
+  std::string joined;
+  std::string_view item;
+  while (scanner.Next(item)) {
     // An empty name/value delimiter splits nothing: every item is a flag.
-    std::size_t split = nameValue.empty() ? std::string::npos : item.find(nameValue);
-    std::string name = split == std::string::npos ? item : item.substr(0, split);
+    const std::size_t split = nameValue.empty() ? npos : item.find(nameValue);
+    std::string_view name = item.substr(0, split);
     if (name == kLooseRouteName) {
-      AddParameter(name, "");
+      AddTrimmedParameter(name, std::string_view());
       continue;
     }
-    std::string value = split == std::string::npos ? item : item.substr(split + nameValue.size());
+    std::string_view value = split == npos ? item : item.substr(split + nameValue.size());
     // A quoted value may hold list delimiters: it takes the following pieces.
-    value = GetQuotedString(value, m_strParametersDelimiter, &tokenizer);
+    value = scanner.JoinQuoted(value, joined);
     if (name == value && nameValue == "=") {
-      std::size_t escaped = item.find(kEscapedEquals);
-      if (escaped != std::string::npos) {
+      const std::size_t escaped = item.find(kEscapedEquals);
+      if (escaped != npos) {
         name = item.substr(0, escaped);
         value = item.substr(escaped + sizeof(kEscapedEquals) - 1);
       }
     }
     // A rejected item (duplicate, no pair object) is skipped.
-    AddParameter(name, value);
+    AddTrimmedParameter(name, value);
   }
   return SIP_ERR_SUCCESS;
 }
 
 long CSIPParamListParser::AddParameter(const std::string& name, const std::string& value) {
-  std::string trimmedName(name);
-  CoreFW::CKvString::TrimAll(trimmedName);
-  ParamMap::iterator held = m_ParamMap.find(trimmedName);
-  if (held != m_ParamMap.end() && held->second != NULL && !held->second->GetParameterValue().empty()) {
+  return AddTrimmedParameter(name, value);
+}
+
+long CSIPParamListParser::AddTrimmedParameter(std::string_view name, std::string_view value) {
+  std::string trimmedName(TrimBlanks(name));
+  // One search finds the entry and the place for a new one.
+  ParamMap::iterator held = m_ParamMap.lower_bound(trimmedName);
+  const bool isHeld = held != m_ParamMap.end() && held->first == trimmedName;
+  if (isHeld && held->second != NULL && !held->second->GetParameterValue().empty()) {
     return SIP_PARSE_ERR_SIP_DUPLICATE_PARAMETER;
   }
-  std::string trimmedValue(value);
-  CoreFW::CKvString::TrimAll(trimmedValue);
-  CSIPParam* param = CSIPParam::GetAvailable(trimmedName, trimmedValue);
+  CSIPParam* param = CSIPParam::GetAvailable();
   if (param == NULL) return SIP_PARSE_ERR_SIP_PARAM_OBJECT_NOT_CREATED;
   // A name held with an empty value (such as "lr") keeps its entry.
-  if (!m_ParamMap.insert(ParamMap::value_type(trimmedName, param)).second) param->Release();
+  if (isHeld) {
+    param->Release();
+    return SIP_ERR_SUCCESS;
+  }
+  param->AssignParameter(trimmedName, TrimBlanks(value));
+  m_ParamMap.emplace_hint(held, std::move(trimmedName), param);
   return SIP_ERR_SUCCESS;
 }
 
@@ -117,17 +145,34 @@ bool CSIPParamListParser::IsBlankAfterParametersDelimiter() const { return m_bBl
 
 void CSIPParamListParser::SetBlankAfterParametersDelimiter(bool blank) { m_bBlankAfterParametersDelimiter = blank; }
 
+std::string CSIPParamListParser::ToString() const {
+  std::string out;
+  out.reserve(WrittenLengthBound());
+  AppendTo(out);
+  return out;
+}
+
+std::size_t CSIPParamListParser::WrittenLengthBound() const {
+  const std::size_t separator = m_strParametersDelimiter.size() + 1 + m_strParamAndValueDelimiter.size();
+  std::size_t length = 0;
+  for (ParamMap::const_iterator it = m_ParamMap.begin(); it != m_ParamMap.end(); ++it) {
+    if (it->second == NULL) continue;
+    length += it->second->GetParameterName().size() + it->second->GetParameterValue().size() + separator;
+  }
+  return length;
+}
+
 // Items are joined, not cut back afterwards, so an empty list or one whose
 // entries all lack a pair object writes "".
-std::string CSIPParamListParser::ToString() const {
-  std::string separator(m_strParametersDelimiter);
-  if (m_bBlankAfterParametersDelimiter) separator += ' ';
-  std::string out;
+void CSIPParamListParser::AppendTo(std::string& out) const {
   bool first = true;
   for (ParamMap::const_iterator it = m_ParamMap.begin(); it != m_ParamMap.end(); ++it) {
     const CSIPParam* param = it->second;
     if (param == NULL) continue;
-    if (!first) out += separator;
+    if (!first) {
+      out += m_strParametersDelimiter;
+      if (m_bBlankAfterParametersDelimiter) out += ' ';
+    }
     first = false;
     const std::string& name = param->GetParameterName();
     const std::string& value = param->GetParameterValue();
@@ -138,7 +183,6 @@ std::string CSIPParamListParser::ToString() const {
       out += value;
     }
   }
-  return out;
 }
 
 }  // namespace SIPParserFW

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "ASIPParser.h"
 #include "CSIPParam.h"
@@ -22,6 +24,10 @@ namespace SIPParserFW {
 /// SetBlankAfterParametersDelimiter(false) ("a=1;b=2").
 class VANTREL_API CSIPParamListParser : public ASIPParser {
   ORBELIN_POOLED_CLASS(CSIPParamListParser, ASIPParser)
+  // Owners that parse a piece of their own text into the list, and write the
+  // list into their own text, without a string of its own in between.
+  friend class CSIPURIParser;
+  friend class CSIPFromParser;
 
  public:
   /// Stores both delimiters, then parses `text` with them.
@@ -54,6 +60,15 @@ class VANTREL_API CSIPParamListParser : public ASIPParser {
   typedef std::map<std::string, CSIPParam*> ParamMap;
 
   void ReleaseParameters() override;
+
+  // Parse with both delimiters given, on a view of the text.
+  long ParseText(std::string_view text, const char* listDelimiter, const char* nameValueDelimiter);
+  // Parse with the delimiters held, on a view of the text.
+  long ParseItems(std::string_view text);
+  long AddTrimmedParameter(std::string_view name, std::string_view value);
+  // At least the length ToString gives.
+  std::size_t WrittenLengthBound() const;
+  void AppendTo(std::string& out) const;
 
   std::string m_strParametersDelimiter;
   std::string m_strParamAndValueDelimiter;

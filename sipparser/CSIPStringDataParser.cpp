@@ -1,6 +1,7 @@
 #include "CSIPStringDataParser.h"
 
-#include "CKvString.h"
+#include <cstddef>
+
 #include "SIPParserErrorCodes.h"
 
 ORBELIN_DEFINE_POOL(SIPParserFW::CSIPStringDataParser);
@@ -22,8 +23,13 @@ const std::string& CSIPStringDataParser::GetStringData() const { return m_strStr
 
 long CSIPStringDataParser::Parse(const std::string& text) {
   if (text.empty()) return SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE;
-  m_strStringData = text;
-  CoreFW::CKvString::TrimAll(m_strStringData);
+  // Trimmed of blanks as CKvString::TrimAll does, but stored only once.
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) {
+    m_strStringData.clear();
+  } else {
+    m_strStringData.assign(text, first, text.find_last_not_of(' ') - first + 1);
+  }
   return SIP_ERR_SUCCESS;
 }
 

@@ -1,6 +1,7 @@
 #include "CSIPURIParser.h"
 
 #include <cstddef>
+#include <functional>
 
 #include "CSIPParamListParser.h"
 #include "SIPOptionalText.h"
@@ -48,15 +49,21 @@ CSIPParamListParser* CopyList(CSIPParamListParser* list) {
 // A host in brackets runs to its "]", so the colons of an IPv6 reference are
 // no port separators; a port follows only a ":" right after the "]", and
 // anything else after it stays in the host.
-std::size_t FindPortColon(const std::string& hostPart) {
+std::size_t FindPortColon(std::string_view hostPart) {
   if (!hostPart.empty() && hostPart[0] == '[') {
     const std::size_t close = hostPart.find(']');
-    if (close != std::string::npos) {
+    if (close != std::string_view::npos) {
       const std::size_t next = close + 1;
-      return next < hostPart.size() && hostPart[next] == ':' ? next : std::string::npos;
+      return next < hostPart.size() && hostPart[next] == ':' ? next : std::string_view::npos;
     }
   }
   return hostPart.find(':');
+}
+
+// Whether `text` lies in the bytes of `member`.
+bool LiesIn(std::string_view text, const std::string& member) {
+  const std::less<const char*> before;
+  return !before(text.data(), member.data()) && !before(member.data() + member.size(), text.data() + text.size());
 }
 
 }  // namespace
@@ -84,93 +91,114 @@ void CSIPURIParser::CopyCSIPURIParserData(const CSIPURIParser& other) {
   m_pSIPURIHeaders = CopyList(other.m_pSIPURIHeaders);
 }
 
-long CSIPURIParser::Parse(const std::string& uri) {
+long CSIPURIParser::Parse(const std::string& uri) { return ParseText(uri); }
+
+long CSIPURIParser::ParseText(std::string_view uri) {
   if (uri.empty()) return SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE;
-  const std::size_t npos = std::string::npos;
+  // The scheme and the host are stored while the text is still read: a text
+  // that is one of them (Parse(GetHostName())) is read from a copy.
+  if (LiesIn(uri, m_strScheme) || LiesIn(uri, m_strHostName)) return ParseText(std::string(uri));
+  const std::size_t npos = std::string_view::npos;
   const std::size_t schemeEnd = uri.find(':');
   if (schemeEnd == npos) return SIP_PARSE_ERR_SIP_SCHEME_NOT_FOUND;
-  m_strScheme = uri.substr(0, schemeEnd);
-  if (!IsSchemeLength(m_strScheme.size())) return SIP_PARSE_ERR_INVALID_SIP_SCHEME;
+  m_strScheme.assign(uri.data(), schemeEnd);
+  if (!IsSchemeLength(schemeEnd)) return SIP_PARSE_ERR_INVALID_SIP_SCHEME;
 
-  const std::string rest = uri.substr(schemeEnd + 1);
+  // Positions are in the whole text; the rest follows the scheme's ":".
+  const std::size_t restStart = schemeEnd + 1;
   // A ";" or "?" before the "@" belongs to the user; one ":" there starts
   // the password.
-  const std::size_t at = rest.find('@');
-  const std::size_t hostStart = at == npos ? 0 : at + 1;
-  std::size_t semicolon = rest.find(';', hostStart);
-  const std::size_t question = rest.find('?', hostStart);
+  const std::size_t at = uri.find('@', restStart);
+  const std::size_t hostStart = at == npos ? restStart : at + 1;
+  std::size_t semicolon = uri.find(';', hostStart);
+  const std::size_t question = uri.find('?', hostStart);
   // A ";" after the "?" belongs to the headers.
   if (question != npos && semicolon != npos && semicolon > question) semicolon = npos;
-  const std::size_t hostEnd = semicolon != npos ? semicolon : question != npos ? question : rest.size();
+  const std::size_t hostEnd = semicolon != npos ? semicolon : question != npos ? question : uri.size();
 
   if (at != npos) {
-    const std::size_t passwordColon = rest.find(':');
+    const std::size_t passwordColon = uri.find(':', restStart);
     if (passwordColon < at) {
-      SetUserName(rest.substr(0, passwordColon));
-      SetPassword(rest.substr(passwordColon + 1, at - passwordColon - 1));
+      SetOptionalText(m_pUserName, uri.data() + restStart, passwordColon - restStart);
+      SetOptionalText(m_pPassword, uri.data() + passwordColon + 1, at - passwordColon - 1);
     } else {
-      SetUserName(rest.substr(0, at));
+      SetOptionalText(m_pUserName, uri.data() + restStart, at - restStart);
     }
   }
   // The port's ":" is looked for only in the host part, never in the
   // password, the parameters or the headers.
-  const std::string hostPart = rest.substr(hostStart, hostEnd - hostStart);
+  const std::string_view hostPart = uri.substr(hostStart, hostEnd - hostStart);
   const std::size_t portColon = FindPortColon(hostPart);
   if (portColon == npos) {
-    SetHostName(hostPart);
+    m_strHostName.assign(hostPart.data(), hostPart.size());
   } else {
-    SetHostName(hostPart.substr(0, portColon));
-    SetPortA(hostPart.substr(portColon + 1));
+    m_strHostName.assign(hostPart.data(), portColon);
+    SetOptionalText(m_pPort, hostPart.data() + portColon + 1, hostPart.size() - portColon - 1);
   }
 
   long result = SIP_ERR_SUCCESS;
-  const std::string parameters =
-      semicolon == npos ? "" : rest.substr(semicolon + 1, question == npos ? npos : question - semicolon - 1);
-  const std::string headers = question == npos ? "" : rest.substr(question + 1);
+  const std::string_view parameters =
+      semicolon == npos ? std::string_view()
+                        : uri.substr(semicolon + 1, question == npos ? npos : question - semicolon - 1);
+  const std::string_view headers = question == npos ? std::string_view() : uri.substr(question + 1);
   if (!parameters.empty()) {
     CSIPParamListParser* list = NULL;
     result = QuerySIPURIParameters(&list);
     if (result != SIP_ERR_SUCCESS) return result;
-    result = list->Parse(parameters, kParametersDelimiter, kNameValueDelimiter);
+    result = list->ParseText(parameters, kParametersDelimiter, kNameValueDelimiter);
     if (result != SIP_ERR_SUCCESS) return result;
   }
   if (!headers.empty()) {
     CSIPParamListParser* list = NULL;
     result = QuerySIPURIHeaders(&list);
     if (result != SIP_ERR_SUCCESS) return result;
-    result = list->Parse(headers, kHeadersDelimiter, kNameValueDelimiter);
+    result = list->ParseText(headers, kHeadersDelimiter, kNameValueDelimiter);
   }
   return result;
 }
 
 std::string CSIPURIParser::ToString() const {
   std::string out;
+  out.reserve(WrittenLengthBound());
+  AppendTo(out);
+  return out;
+}
+
+std::size_t CSIPURIParser::WrittenLengthBound() const {
+  // The parts, the six separators that may come between them, the lists.
+  std::size_t length = m_strScheme.size() + OptionalTextLength(m_pUserName) + OptionalTextLength(m_pPassword) +
+                       m_strHostName.size() + OptionalTextLength(m_pPort) + 6;
+  if (m_pSIPURIParameters != NULL) length += m_pSIPURIParameters->WrittenLengthBound();
+  if (m_pSIPURIHeaders != NULL) length += m_pSIPURIHeaders->WrittenLengthBound();
+  return length;
+}
+
+void CSIPURIParser::AppendTo(std::string& out) const {
   if (!m_strScheme.empty()) {
     out += m_strScheme;
     out += ':';
   }
-  if (m_pUserName != NULL) out += GetUserNameA();
+  AppendOptionalText(out, m_pUserName);
   if (m_pPassword != NULL) {
     out += ':';
-    out += GetPassword();
+    AppendOptionalText(out, m_pPassword);
   }
   if (!m_strHostName.empty()) {
-    if (!GetUserNameA().empty() || !GetPassword().empty()) out += '@';
+    if (OptionalTextLength(m_pUserName) != 0 || OptionalTextLength(m_pPassword) != 0) out += '@';
     out += m_strHostName;
   }
   if (m_pPort != NULL) {
     out += ':';
-    out += GetPort();
+    AppendOptionalText(out, m_pPort);
   }
   if (m_pSIPURIParameters != NULL && m_pSIPURIParameters->GetParamListSize() > 0) {
     out += kParametersDelimiter;
-    out += m_pSIPURIParameters->ToString();
+    m_pSIPURIParameters->AppendTo(out);
   }
   if (m_pSIPURIHeaders != NULL && m_pSIPURIHeaders->GetParamListSize() > 0) {
     out += '?';
-    out += m_pSIPURIHeaders->ToString();
+    m_pSIPURIHeaders->AppendTo(out);
   }
-  return out;
 }
 
 void CSIPURIParser::SetScheme(const std::string& scheme) { m_strScheme = scheme; }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "ASIPParser.h"
 #include "PooledClassMacros.h"
@@ -59,7 +61,17 @@ class VANTREL_API CSIPURIParser : public ASIPParser {
   long QuerySIPURIHeaders(CSIPParamListParser** out);
 
  private:
+  // The address classes parse the URI out of their own text and write it
+  // into their own text, without a string of its own in between.
+  friend class CSIPFromParser;
+
   void ReleaseParameters() override;
+
+  // Parse on a view of the text.
+  long ParseText(std::string_view uri);
+  // At least the length ToString gives.
+  std::size_t WrittenLengthBound() const;
+  void AppendTo(std::string& out) const;
 
   std::string m_strScheme;
   CoreFW::CMessageData* m_pUserName = NULL;

@@ -11,17 +11,31 @@
 
 namespace SIPParserFW {
 
-/// Makes the text present (taking a holder on first use) and stores `text`;
-/// when no holder can be had the text stays absent.
-inline void SetOptionalText(CoreFW::CMessageData*& holder, const std::string& text) {
+/// Makes the text present (taking a holder on first use) and stores the
+/// `length` bytes at `text`; when no holder can be had the text stays absent.
+inline void SetOptionalText(CoreFW::CMessageData*& holder, const char* text, std::size_t length) {
   if (holder == NULL) holder = CoreFW::CMessageData::GetAvailable();
-  if (holder != NULL) holder->SetData(text.data(), static_cast<unsigned int>(text.size()));
+  if (holder != NULL) holder->SetData(text, static_cast<unsigned int>(length));
+}
+
+inline void SetOptionalText(CoreFW::CMessageData*& holder, const std::string& text) {
+  SetOptionalText(holder, text.data(), text.size());
 }
 
 /// Every byte held; "" when the text is absent or empty.
 inline std::string GetOptionalText(const CoreFW::CMessageData* holder) {
   if (holder == NULL || holder->GetData() == NULL) return "";
   return std::string(static_cast<const char*>(holder->GetData()), holder->GetDataLength());
+}
+
+/// How many bytes GetOptionalText gives, without building the text.
+inline std::size_t OptionalTextLength(const CoreFW::CMessageData* holder) {
+  return holder == NULL || holder->GetData() == NULL ? 0 : holder->GetDataLength();
+}
+
+/// Appends what GetOptionalText gives, without building the text first.
+inline void AppendOptionalText(std::string& out, const CoreFW::CMessageData* holder) {
+  if (OptionalTextLength(holder) != 0) out.append(static_cast<const char*>(holder->GetData()), holder->GetDataLength());
 }
 
 /// Gives the holder back and makes the text absent.

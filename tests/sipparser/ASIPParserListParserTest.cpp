@@ -46,6 +46,9 @@ const SplitCase kSplit[] = {
     {"every delimiter character separates", "a,b;c", ",;", {"a", "b", "c"}, "a,; b,; c"},
     {"quoted comma stays inside its item", "x=\"1,2\",y", ",", {"x=\"1,2\"", "y"}, "x=\"1,2\", y"},
     {"unclosed quote takes the rest", "a,\"b,c", ",", {"a", "\"b,c"}, "a, \"b,c"},
+    {"quoted run of separators joins as one", "\"a,,b\",c", ",", {"\"a,b\"", "c"}, "\"a,b\", c"},
+    {"quoted pieces join with the whole delimiter", "\"a,b\";c", ",;", {"\"a,;b\"", "c"}, "\"a,;b\",; c"},
+    {"joined item as long as the text", "\"a;;b", ";,", {"\"a;,b"}, "\"a;,b"},
     {"empty delimiter keeps the text whole", "one two", "", {"one two"}, "one two"},
 };
 

@@ -244,6 +244,28 @@ TEST_F(URITest, SecondParseOverwritesAndAdds) {
   uri->Release();
 }
 
+// The scheme and host are overwritten while the text is read: a text that is
+// one of them reads as a copy of it would.
+TEST_F(URITest, ParsesItsOwnSchemeOrHost) {
+  const std::string text = "sips:bob:pw@h.example:5061;lr;x=1?a=1";
+  CSIPURIParser* expected = CSIPURIParser::GetAvailable();
+  ASSERT_EQ(expected->Parse(text), SIP_ERR_SUCCESS);
+  for (bool fromHost : {false, true}) {
+    SCOPED_TRACE(fromHost ? "host" : "scheme");
+    CSIPURIParser* uri = CSIPURIParser::GetAvailable();
+    if (fromHost) {
+      uri->SetHostName(text);
+      EXPECT_EQ(uri->Parse(uri->GetHostName()), SIP_ERR_SUCCESS);
+    } else {
+      uri->SetScheme(text);
+      EXPECT_EQ(uri->Parse(uri->GetScheme()), SIP_ERR_SUCCESS);
+    }
+    EXPECT_EQ(Fields::Of(uri), Fields::Of(expected));
+    uri->Release();
+  }
+  expected->Release();
+}
+
 TEST_F(URITest, SettersAndListsBuildAURI) {
   CSIPURIParser* uri = CSIPURIParser::GetAvailable();
   EXPECT_EQ(uri->ToString(), "");
