@@ -11,17 +11,34 @@
 
 namespace SIPParserFW {
 
-/// Makes the text present (taking a holder on first use) and stores `text`;
-/// when no holder can be had the text stays absent.
-inline void SetOptionalText(CoreFW::CMessageData*& holder, const std::string& text) {
+/// Makes the text present (taking a holder on first use) and stores the
+/// `length` bytes at `text`; when no holder can be had the text stays absent.
+inline void SetOptionalText(CoreFW::CMessageData*& holder, const char* text, std::size_t length) {
   if (holder == NULL) holder = CoreFW::CMessageData::GetAvailable();
-  if (holder != NULL) holder->SetData(text.data(), static_cast<unsigned int>(text.size()));
+  if (holder != NULL) holder->SetData(text, static_cast<unsigned int>(length));
+}
+
+inline void SetOptionalText(CoreFW::CMessageData*& holder, const std::string& text) {
+  SetOptionalText(holder, text.data(), text.size());
 }
 
 /// Every byte held; "" when the text is absent or empty.
 inline std::string GetOptionalText(const CoreFW::CMessageData* holder) {
   if (holder == NULL || holder->GetData() == NULL) return "";
   return std::string(static_cast<const char*>(holder->GetData()), holder->GetDataLength());
+}
+
+/// The number of bytes held; 0 when the text is absent.
+inline std::size_t GetOptionalTextLength(const CoreFW::CMessageData* holder) {
+  return holder == NULL || holder->GetData() == NULL ? 0 : holder->GetDataLength();
+}
+
+/// Appends every byte held, without a copy in between; nothing when the text
+/// is absent or empty.
+inline void AppendOptionalText(std::string& out, const CoreFW::CMessageData* holder) {
+  if (holder != NULL && holder->GetData() != NULL) {
+    out.append(static_cast<const char*>(holder->GetData()), holder->GetDataLength());
+  }
 }
 
 /// Gives the holder back and makes the text absent.
