@@ -1,5 +1,7 @@
 #include "SIPParameterOwner.h"
 
+#include <utility>
+
 namespace SIPParserFW {
 namespace SIPParameterOwner {
 
@@ -40,20 +42,30 @@ long ParseParameters(CSIPParamListParser*& list, const std::string& tail) {
 }
 
 long ParseToken(const std::string& value, std::string& token, CSIPParamListParser*& list, long emptyHeadCode) {
-  return Parse(value, value.find(';'), list, [&token, emptyHeadCode](const std::string& head) {
+  return Parse(value, value.find(';'), list, [&token, emptyHeadCode](std::string_view head) {
     if (head.empty() && emptyHeadCode != SIP_ERR_SUCCESS) return emptyHeadCode;
-    token = head;
+    token.assign(head);
     return SIP_ERR_SUCCESS;
   });
 }
 
+void AppendParameters(std::string& out, const CSIPParamListParser* list) {
+  if (list == NULL || list->GetParamListSize() == 0) return;
+  const std::string params = list->ToString();
+  out.reserve(out.size() + 1 + params.size());
+  out += kParametersDelimiter;
+  out += params;
+}
+
 std::string WriteToken(const std::string& token, const CSIPParamListParser* list) {
   std::string out(token);
-  if (list != NULL && list->GetParamListSize() > 0) {
-    out += kParametersDelimiter;
-    out += list->ToString();
-  }
+  AppendParameters(out, list);
   return out;
+}
+
+std::string WriteToken(std::string&& token, const CSIPParamListParser* list) {
+  AppendParameters(token, list);
+  return std::move(token);
 }
 
 }  // namespace SIPParameterOwner
