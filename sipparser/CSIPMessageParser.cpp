@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstring>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 
 #include "CSIPViaParmParser.h"
@@ -76,17 +77,78 @@ _EnumSIPHeaderType FindHeaderRow(const char* name, std::size_t length) {
   return found == rows.end() ? SIP_HEADER_NONE : static_cast<_EnumSIPHeaderType>(found->second);
 }
 
-bool IsListRow(_EnumSIPHeaderType row) {
-  switch (row) {
-#define VANTREL_LIST_ROW_CASE(Name, Class, Row, Code, IsList) \
-  case Row:                                                   \
-    return IsList;
-    VANTREL_SIP_MESSAGE_HEADERS(VANTREL_LIST_ROW_CASE)
-#undef VANTREL_LIST_ROW_CASE
-    default:
-      return false;
+// The table's list column matches the member classes.
+#define VANTREL_CHECK_LIST_ROW(Name, Class, Row, Code, IsList) \
+  static_assert(std::is_base_of_v<ASIPParserListParser, Class> == IsList, #Class);
+VANTREL_SIP_MESSAGE_HEADERS(VANTREL_CHECK_LIST_ROW)
+#undef VANTREL_CHECK_LIST_ROW
+
+// A list class that keeps the list base's writer, whose text the message
+// writer can then lay out element by element in place.
+template <class T>
+constexpr bool kKeepsListWriter =
+    std::is_base_of_v<ASIPParserListParser, T> &&
+    std::is_same_v<decltype(&T::ToString), std::string (ASIPParserListParser::*)() const>;
+
+// Appends header lines to one text. Each member's class names the row it
+// sits in, so a header name is read from the table as it stands.
+class HeaderWriter {
+ public:
+  HeaderWriter(std::string& out, const std::string& colon, const std::string& lineEnd)
+      : m_out(out), m_colon(colon), m_lineEnd(lineEnd) {}
+
+  template <class T>
+  void Write(_EnumSIPHeaderType row, const T* member) {
+    if (member == NULL) return;
+    const char* name = member->GetRuntimeHeaderName(row);
+    if constexpr (kKeepsListWriter<T>) {
+      WriteElements(name, *member);
+    } else {
+      if constexpr (std::is_base_of_v<ASIPParserListParser, T>) {
+        // In the multiple header format the list writes every line itself.
+        if (member->GetCreateStringInMultipleHeaderFormat()) {
+          m_out += member->ToString();
+          return;
+        }
+      }
+      BeginLine(name);
+      m_out += member->ToString();
+      m_out += m_lineEnd;
+    }
   }
-}
+
+ private:
+  void BeginLine(const char* name) {
+    m_out += name;
+    m_out += m_colon;
+    m_out += ' ';
+  }
+
+  // The lines the list base writes, without its copy of them: one
+  // "Name: element" line per element in the multiple header format, else
+  // one line with the elements joined by the delimiter and a blank.
+  void WriteElements(const char* name, const ASIPParserListParser& list) {
+    const bool multiple = list.GetCreateStringInMultipleHeaderFormat();
+    if (!multiple) BeginLine(name);
+    bool first = true;
+    for (const ASIPParser* element : list.GetSIPParserList()) {
+      if (multiple) {
+        BeginLine(name);
+      } else if (!first) {
+        m_out += list.GetParserStringDelimiter();
+        m_out += ' ';
+      }
+      first = false;
+      m_out += element->ToString();
+      if (multiple) m_out += m_lineEnd;
+    }
+    if (!multiple) m_out += m_lineEnd;
+  }
+
+  std::string& m_out;
+  const std::string& m_colon;
+  const std::string& m_lineEnd;
+};
 
 // The writer's header order: these thirteen first, then the rest in member
 // order.
@@ -234,18 +296,6 @@ long CSIPMessageParser::QueryHeaderMember(_EnumSIPHeaderType row, ASIPParser** o
   }
 }
 
-ASIPParser* CSIPMessageParser::GetHeaderMember(_EnumSIPHeaderType row) const {
-  switch (row) {
-#define VANTREL_GET_ROW_CASE(Name, Class, Row, Code, IsList) \
-  case Row:                                                  \
-    return m_pSIP##Name##Parser;
-    VANTREL_SIP_MESSAGE_HEADERS(VANTREL_GET_ROW_CASE)
-#undef VANTREL_GET_ROW_CASE
-    default:
-      return NULL;
-  }
-}
-
 long CSIPMessageParser::Parse(const std::string& text) {
   if (text.empty()) return SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE;
   std::size_t lineEnd = text.find(m_strCRLFDelimiter);
@@ -379,21 +429,18 @@ std::string CSIPMessageParser::ToString() const {
   }
   out += m_strCRLFDelimiter;
 
+  HeaderWriter writer(out, m_strColonDelimiter, m_strCRLFDelimiter);
   for (_EnumSIPHeaderType row : kWriteOrder.rows) {
-    const ASIPParser* member = GetHeaderMember(row);
-    if (member == NULL) continue;
-    if (IsListRow(row) &&
-        static_cast<const ASIPParserListParser*>(member)->GetCreateStringInMultipleHeaderFormat()) {
-      out += member->ToString();
-      continue;
+    switch (row) {
+#define VANTREL_WRITE_ROW_CASE(Name, Class, Row, Code, IsList) \
+  case Row:                                                    \
+    writer.Write(Row, m_pSIP##Name##Parser);                   \
+    break;
+      VANTREL_SIP_MESSAGE_HEADERS(VANTREL_WRITE_ROW_CASE)
+#undef VANTREL_WRITE_ROW_CASE
+      default:
+        break;
     }
-    // Each member's class names the row it sits in, so its header name is
-    // read from the table as it stands instead of through a copy.
-    out += member->GetRuntimeHeaderName(row);
-    out += m_strColonDelimiter;
-    out += ' ';
-    out += member->ToString();
-    out += m_strCRLFDelimiter;
   }
 
   // The empty line, then the body exactly as stored, so that parsing the

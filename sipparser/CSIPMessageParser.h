@@ -125,7 +125,6 @@ class VANTREL_API CSIPMessageParser : public ASIPParser {
   /// supported header. `value` is a buffer reused from line to line.
   long ParseHeaderLine(const char* line, std::size_t length, std::string& value);
   long QueryHeaderMember(_EnumSIPHeaderType row, ASIPParser** out);
-  ASIPParser* GetHeaderMember(_EnumSIPHeaderType row) const;
   /// The leading decimal number of the status code, saturated; 0 without one.
   long long GetStatusNumber() const;
 
