@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
-#include <string_view>
 #include <type_traits>
-#include <unordered_map>
+#include <vector>
 
 #include "CSIPViaParmParser.h"
 #include "SIPOptionalText.h"
@@ -53,28 +52,45 @@ T* CopyMember(T* source) {
   return source == NULL ? NULL : static_cast<T*>(source->Copy());
 }
 
-// Header names are matched without regard to ASCII case against each row's
-// lower-case name (the canonical name folded) and its compact form. The
-// table's own texts are the keys, so a lookup allocates nothing.
-_EnumSIPHeaderType FindHeaderRow(const char* name, std::size_t length) {
-  static const std::unordered_map<std::string_view, int> rows = [] {
-    std::unordered_map<std::string_view, int> byName;
-    for (int row = SIP_HEADER_ACCEPT; row < SIP_HEADER_NONE; ++row) {
-      _EnumSIPHeaderType r = static_cast<_EnumSIPHeaderType>(row);
-      byName[ASIPParser::GetHeaderLowerName(r)] = row;
-      std::string_view compact = ASIPParser::GetHeaderShortName(r);
-      if (!compact.empty()) byName[compact] = row;
-    }
-    return byName;
-  }();
-  char folded[32];
-  if (length == 0 || length > sizeof(folded)) return SIP_HEADER_NONE;  // no header name is longer
+// True when `name` is `lower` with any of its ASCII letters in upper case.
+bool EqualsFolded(const char* name, const char* lower, std::size_t length) {
   for (std::size_t i = 0; i < length; ++i) {
     unsigned char c = static_cast<unsigned char>(name[i]);
-    folded[i] = static_cast<char>(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
+    if (c >= 'A' && c <= 'Z') c = static_cast<unsigned char>(c + ('a' - 'A'));
+    if (c != static_cast<unsigned char>(lower[i])) return false;
   }
-  std::unordered_map<std::string_view, int>::const_iterator found = rows.find(std::string_view(folded, length));
-  return found == rows.end() ? SIP_HEADER_NONE : static_cast<_EnumSIPHeaderType>(found->second);
+  return true;
+}
+
+// Header names are matched without regard to ASCII case against each row's
+// lower-case name (the canonical name folded) and its compact form. Names
+// are grouped by length, so a lookup compares the few names as long as the
+// one read, each only up to its first differing byte.
+_EnumSIPHeaderType FindHeaderRow(const char* name, std::size_t length) {
+  struct Entry {
+    const char* lower;
+    _EnumSIPHeaderType row;
+  };
+  static const std::vector<std::vector<Entry>> byLength = [] {
+    std::vector<std::vector<Entry>> groups;
+    auto add = [&groups](const char* text, _EnumSIPHeaderType row) {
+      const std::size_t size = std::char_traits<char>::length(text);
+      if (size == 0) return;
+      if (groups.size() <= size) groups.resize(size + 1);
+      groups[size].push_back(Entry{text, row});
+    };
+    for (int row = SIP_HEADER_ACCEPT; row < SIP_HEADER_NONE; ++row) {
+      _EnumSIPHeaderType r = static_cast<_EnumSIPHeaderType>(row);
+      add(ASIPParser::GetHeaderLowerName(r), r);
+      add(ASIPParser::GetHeaderShortName(r), r);
+    }
+    return groups;
+  }();
+  if (length >= byLength.size()) return SIP_HEADER_NONE;  // no header name is longer
+  for (const Entry& entry : byLength[length]) {
+    if (EqualsFolded(name, entry.lower, length)) return entry.row;
+  }
+  return SIP_HEADER_NONE;
 }
 
 // The table's list column matches the member classes.
