@@ -18,10 +18,11 @@
 
 namespace SIPParserFW {
 
-/// One recognised item: its name, which is also its key, and its field.
+/// One recognised item: its name, which is also its key (its length known
+/// once, so that keys are compared by length first), and its field.
 template <class T>
 struct SIPCredentialItem {
-  const char* pszName;
+  std::string_view strName;
   CoreFW::CMessageData* T::*pField;
 };
 
@@ -37,7 +38,7 @@ const SIPCredentialItem<T>* FindCredentialItem(const SIPCredentialItem<T> (&item
                                                _EnumSIPCredentialKeyRule rule) {
   for (const SIPCredentialItem<T>& item : items) {
     const bool selected =
-        rule == SIP_CREDENTIAL_KEY_EQUALS ? name == item.pszName : name.find(item.pszName) != std::string_view::npos;
+        rule == SIP_CREDENTIAL_KEY_EQUALS ? name == item.strName : name.find(item.strName) != std::string_view::npos;
     if (selected) return &item;
   }
   return NULL;
@@ -167,15 +168,14 @@ std::string CredentialItemsToString(const T& object, const SIPCredentialItem<T> 
   for (const SIPCredentialItem<T>& item : items) {
     const CoreFW::CMessageData* holder = object.*item.pField;
     if (holder == NULL) continue;
-    size += std::char_traits<char>::length(item.pszName) + nameValueDelimiter.size() +
-            GetOptionalTextLength(holder) + listDelimiter.size();
+    size += item.strName.size() + nameValueDelimiter.size() + GetOptionalTextLength(holder) + listDelimiter.size();
   }
   std::string out;
   out.reserve(size);
   for (const SIPCredentialItem<T>& item : items) {
     const CoreFW::CMessageData* holder = object.*item.pField;
     if (holder == NULL) continue;
-    out += item.pszName;
+    out += item.strName;
     out += nameValueDelimiter;
     AppendOptionalText(out, holder);
     out += listDelimiter;
