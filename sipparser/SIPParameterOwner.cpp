@@ -10,6 +10,8 @@ namespace {
 const char kParametersDelimiter[] = ";";
 const char kNameValueDelimiter[] = "=";
 
+bool HasParameters(const CSIPParamListParser* list) { return list != NULL && list->GetParamListSize() > 0; }
+
 }  // namespace
 
 long Query(CSIPParamListParser*& list, CSIPParamListParser** out) {
@@ -49,22 +51,25 @@ long ParseToken(const std::string& value, std::string& token, CSIPParamListParse
   });
 }
 
-void AppendParameters(std::string& out, const CSIPParamListParser* list) {
-  if (list == NULL || list->GetParamListSize() == 0) return;
+std::string WriteToken(const std::string& token, const CSIPParamListParser* list) {
+  if (!HasParameters(list)) return token;
   const std::string params = list->ToString();
-  out.reserve(out.size() + 1 + params.size());
+  // Sized once, instead of a copy of the token grown by the parameters.
+  std::string out;
+  out.reserve(token.size() + 1 + params.size());
+  out += token;
   out += kParametersDelimiter;
   out += params;
-}
-
-std::string WriteToken(const std::string& token, const CSIPParamListParser* list) {
-  std::string out(token);
-  AppendParameters(out, list);
   return out;
 }
 
 std::string WriteToken(std::string&& token, const CSIPParamListParser* list) {
-  AppendParameters(token, list);
+  if (HasParameters(list)) {
+    const std::string params = list->ToString();
+    token.reserve(token.size() + 1 + params.size());
+    token += kParametersDelimiter;
+    token += params;
+  }
   return std::move(token);
 }
 

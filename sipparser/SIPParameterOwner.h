@@ -42,8 +42,6 @@ long Parse(const std::string& value, std::size_t split, CSIPParamListParser*& li
 /// The frame for a value whose head is one token, stored as written in
 /// `token`; an empty head gives `emptyHeadCode` unless that is 0.
 long ParseToken(const std::string& value, std::string& token, CSIPParamListParser*& list, long emptyHeadCode);
-/// Appends ";" and the parameters when the list holds any.
-void AppendParameters(std::string& out, const CSIPParamListParser* list);
 /// The token, then ";" and the parameters when the list holds any.
 std::string WriteToken(const std::string& token, const CSIPParamListParser* list);
 /// The same, growing the token's own buffer instead of a copy.
