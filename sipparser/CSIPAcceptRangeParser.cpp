@@ -1,5 +1,8 @@
 #include "CSIPAcceptRangeParser.h"
 
+#include <string_view>
+#include <utility>
+
 #include "SIPParameterOwner.h"
 
 ORBELIN_DEFINE_POOL(SIPParserFW::CSIPAcceptRangeParser);
@@ -36,22 +39,27 @@ long CSIPAcceptRangeParser::QuerySIPAcceptRangeParameters(CSIPParamListParser** 
 }
 
 long CSIPAcceptRangeParser::Parse(const std::string& value) {
-  return SIPParameterOwner::Parse(value, value.find(';'), m_pSIPAcceptRangeParameters, [this](const std::string& head) {
+  return SIPParameterOwner::Parse(value, value.find(';'), m_pSIPAcceptRangeParameters, [this](std::string_view head) {
     // The subtype is all after the first "/", further "/" included.
-    std::string::size_type slash = head.find('/');
-    if (slash == std::string::npos) return SIP_PARSE_ERR_MEDIA_SUB_TYPE_NOT_DEFINED;
+    std::string_view::size_type slash = head.find('/');
+    if (slash == std::string_view::npos) return SIP_PARSE_ERR_MEDIA_SUB_TYPE_NOT_DEFINED;
     if (slash == 0) return SIP_PARSE_ERR_MEDIA_TYPE_NOT_DEFINED;
     if (slash + 1 == head.size()) return SIP_PARSE_ERR_MEDIA_SUB_TYPE_NOT_DEFINED;
-    m_strMediaType = head.substr(0, slash);
-    m_strMediaSubType = head.substr(slash + 1);
+    m_strMediaType.assign(head.substr(0, slash));
+    m_strMediaSubType.assign(head.substr(slash + 1));
     return SIP_ERR_SUCCESS;
   });
 }
 
 std::string CSIPAcceptRangeParser::ToString() const {
-  std::string range(m_strMediaType);
-  if (!m_strMediaSubType.empty()) range += "/" + m_strMediaSubType;
-  return SIPParameterOwner::WriteToken(range, m_pSIPAcceptRangeParameters);
+  std::string range;
+  range.reserve(m_strMediaType.size() + 1 + m_strMediaSubType.size());
+  range += m_strMediaType;
+  if (!m_strMediaSubType.empty()) {
+    range += '/';
+    range += m_strMediaSubType;
+  }
+  return SIPParameterOwner::WriteToken(std::move(range), m_pSIPAcceptRangeParameters);
 }
 
 }  // namespace SIPParserFW

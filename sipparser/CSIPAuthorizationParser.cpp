@@ -80,7 +80,7 @@ long CSIPAuthorizationParser::Parse(const std::string& value) {
   if (value.empty()) return SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE;
   const std::string::size_type blank = value.find(' ');
   if (blank == std::string::npos) return SIP_PARSE_ERR_INVALID_SIP_AUTHORIZATION;
-  m_strAuthorizationType = value.substr(0, blank);
+  m_strAuthorizationType.assign(value, 0, blank);
   return ParseSIPAuthorizationCredentialStringList(value.substr(blank + 1));
 }
 
@@ -93,7 +93,7 @@ long CSIPAuthorizationParser::ParseSIPAuthorizationCredentialStringList(const st
 }
 
 std::string CSIPAuthorizationParser::ToString() const {
-  return m_strAuthorizationType + " " + SIPAuthorizationCredentialListToString();
+  return SchemeAndItemsToString(m_strAuthorizationType, SIPAuthorizationCredentialListToString());
 }
 
 std::string CSIPAuthorizationParser::SIPAuthorizationCredentialListToString() const {

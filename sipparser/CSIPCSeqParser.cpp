@@ -32,13 +32,15 @@ long CSIPCSeqParser::Parse(const std::string& text) {
   std::string::size_type blank = text.find(' ');
   if (blank == std::string::npos) return SIP_PARSE_ERR_INVALID_SIP_CSEQ;
   // Neither part is trimmed or checked; the method keeps any further blanks.
-  m_strNumber = text.substr(0, blank);
-  m_strMethod = text.substr(blank + 1);
+  m_strNumber.assign(text, 0, blank);
+  m_strMethod.assign(text, blank + 1, std::string::npos);
   return SIP_ERR_SUCCESS;
 }
 
 std::string CSIPCSeqParser::ToString() const {
-  std::string out(m_strNumber);
+  std::string out;
+  out.reserve(m_strNumber.size() + 1 + m_strMethod.size());
+  out += m_strNumber;
   if (!m_strMethod.empty()) {
     out += ' ';
     out += m_strMethod;

@@ -6,6 +6,7 @@
 #include <boost/uuid/uuid_io.hpp>
 
 #include "CMessageData.h"
+#include "SIPOptionalText.h"
 #include "SIPParserErrorCodes.h"
 
 ORBELIN_DEFINE_POOL(SIPParserFW::CSIPCallIDParser);
@@ -17,30 +18,21 @@ ORBELIN_POOLED_ACCESS(CSIPCallIDParser, ASIPParser)
 
 void CSIPCallIDParser::ReleaseCSIPCallIDParserData() {
   m_strCallID.clear();
-  if (m_pHost != NULL) {
-    m_pHost->Release();
-    m_pHost = NULL;
-  }
+  ReleaseOptionalText(m_pHost);
 }
 
 void CSIPCallIDParser::CopyCSIPCallIDParserData(const CSIPCallIDParser& other) {
   m_strCallID = other.m_strCallID;
-  m_pHost = other.m_pHost == NULL ? NULL : static_cast<CoreFW::CMessageData*>(other.m_pHost->Copy());
+  m_pHost = CopyOptionalText(other.m_pHost);
 }
 
 void CSIPCallIDParser::SetCallID(const std::string& callID) { m_strCallID = callID; }
 
 const std::string& CSIPCallIDParser::GetCallID() const { return m_strCallID; }
 
-void CSIPCallIDParser::SetHost(const std::string& host) {
-  if (m_pHost == NULL) m_pHost = CoreFW::CMessageData::GetAvailable();
-  if (m_pHost != NULL) m_pHost->SetData(host.data(), static_cast<unsigned int>(host.size()));
-}
+void CSIPCallIDParser::SetHost(const std::string& host) { SetOptionalText(m_pHost, host); }
 
-std::string CSIPCallIDParser::GetHost() const {
-  if (m_pHost == NULL || m_pHost->GetData() == NULL) return "";
-  return std::string(static_cast<const char*>(m_pHost->GetData()), m_pHost->GetDataLength());
-}
+std::string CSIPCallIDParser::GetHost() const { return GetOptionalText(m_pHost); }
 
 long CSIPCallIDParser::Parse(const std::string& value) {
   if (value.empty()) return SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE;
@@ -48,15 +40,20 @@ long CSIPCallIDParser::Parse(const std::string& value) {
   if (at == std::string::npos) {
     m_strCallID = value;
   } else {
-    m_strCallID = value.substr(0, at);
-    SetHost(value.substr(at + 1));
+    m_strCallID.assign(value, 0, at);
+    SetOptionalText(m_pHost, value.data() + at + 1, value.size() - at - 1);
   }
   return SIP_ERR_SUCCESS;
 }
 
 std::string CSIPCallIDParser::ToString() const {
   if (m_pHost == NULL) return m_strCallID;
-  return m_strCallID + "@" + GetHost();
+  std::string out;
+  out.reserve(m_strCallID.size() + 1 + OptionalTextLength(m_pHost));
+  out += m_strCallID;
+  out += '@';
+  AppendOptionalText(out, m_pHost);
+  return out;
 }
 
 std::string CSIPCallIDParser::GetHeaderName() const { return GetRuntimeHeaderName(SIP_HEADER_CALL_ID); }

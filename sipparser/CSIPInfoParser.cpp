@@ -1,5 +1,8 @@
 #include "CSIPInfoParser.h"
 
+#include <string_view>
+#include <utility>
+
 #include "SIPParameterOwner.h"
 
 ORBELIN_DEFINE_POOL(SIPParserFW::CSIPInfoParser);
@@ -26,23 +29,28 @@ VANTREL_DEFINE_TOKEN_PARAMETERS_PARSER(CSIPInfoParser, m_strAbsoluteURI, SetAbso
                                        m_pSIPInfoParameters, GetSIPInfoParameters, QuerySIPInfoParameters)
 
 long CSIPInfoParser::Parse(const std::string& value) {
-  return SIPParameterOwner::Parse(value, FindParameters(value), m_pSIPInfoParameters, [this](const std::string& head) {
-    std::string::size_type open = head.find('<');
-    std::string::size_type close = head.find('>');
-    if (open == std::string::npos || close == std::string::npos) return SIP_PARSE_ERR_INVALID_ABSOLUTE_URI;
+  return SIPParameterOwner::Parse(value, FindParameters(value), m_pSIPInfoParameters, [this](std::string_view head) {
+    std::string_view::size_type open = head.find('<');
+    std::string_view::size_type close = head.find('>');
+    if (open == std::string_view::npos || close == std::string_view::npos) return SIP_PARSE_ERR_INVALID_ABSOLUTE_URI;
     // A ">" before the "<" closes nothing: the URI runs to the end of the head.
-    std::string::size_type length = close > open ? close - open - 1 : std::string::npos;
-    std::string uri = head.substr(open + 1, length);
+    std::string_view::size_type length = close > open ? close - open - 1 : std::string_view::npos;
+    std::string_view uri = head.substr(open + 1, length);
     if (uri.empty()) return SIP_PARSE_ERR_ABSOLUTE_URI_NOT_DEFINED;
-    m_strAbsoluteURI = uri;
+    m_strAbsoluteURI.assign(uri);
     return SIP_ERR_SUCCESS;
   });
 }
 
 std::string CSIPInfoParser::ToString() const {
   std::string uri;
-  if (!m_strAbsoluteURI.empty()) uri = "<" + m_strAbsoluteURI + ">";
-  return SIPParameterOwner::WriteToken(uri, m_pSIPInfoParameters);
+  if (!m_strAbsoluteURI.empty()) {
+    uri.reserve(m_strAbsoluteURI.size() + 2);
+    uri += '<';
+    uri += m_strAbsoluteURI;
+    uri += '>';
+  }
+  return SIPParameterOwner::WriteToken(std::move(uri), m_pSIPInfoParameters);
 }
 
 }  // namespace SIPParserFW

@@ -1,11 +1,13 @@
 #include "CSIPMessageParser.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
-#include <string_view>
-#include <unordered_map>
+#include <type_traits>
+#include <vector>
 
 #include "CSIPViaParmParser.h"
+#include "SIPOptionalText.h"
 #include "SIPParserErrorCodes.h"
 
 ORBELIN_DEFINE_POOL(SIPParserFW::CSIPMessageParser);
@@ -50,75 +52,174 @@ T* CopyMember(T* source) {
   return source == NULL ? NULL : static_cast<T*>(source->Copy());
 }
 
-void SetText(CoreFW::CMessageData*& member, const std::string& text) {
-  if (member == NULL) member = CoreFW::CMessageData::GetAvailable();
-  if (member != NULL) member->SetData(text.data(), static_cast<unsigned int>(text.size()));
-}
-
-std::string GetText(const CoreFW::CMessageData* member) {
-  if (member == NULL || member->GetData() == NULL) return "";
-  return std::string(static_cast<const char*>(member->GetData()), member->GetDataLength());
+// True when `name` is `lower` with any of its ASCII letters in upper case.
+bool EqualsFolded(const char* name, const char* lower, std::size_t length) {
+  for (std::size_t i = 0; i < length; ++i) {
+    unsigned char c = static_cast<unsigned char>(name[i]);
+    if (c >= 'A' && c <= 'Z') c = static_cast<unsigned char>(c + ('a' - 'A'));
+    if (c != static_cast<unsigned char>(lower[i])) return false;
+  }
+  return true;
 }
 
 // Header names are matched without regard to ASCII case against each row's
-// lower-case name (the canonical name folded) and its compact form. The
-// table's own texts are the keys, so a lookup allocates nothing.
+// lower-case name (the canonical name folded) and its compact form. Names
+// are grouped by length, so a lookup compares the few names as long as the
+// one read, each only up to its first differing byte.
 _EnumSIPHeaderType FindHeaderRow(const char* name, std::size_t length) {
-  static const std::unordered_map<std::string_view, int> rows = [] {
-    std::unordered_map<std::string_view, int> byName;
+  struct Entry {
+    const char* lower;
+    _EnumSIPHeaderType row;
+  };
+  static const std::vector<std::vector<Entry>> byLength = [] {
+    std::vector<std::vector<Entry>> groups;
+    auto add = [&groups](const char* text, _EnumSIPHeaderType row) {
+      const std::size_t size = std::char_traits<char>::length(text);
+      if (size == 0) return;
+      if (groups.size() <= size) groups.resize(size + 1);
+      groups[size].push_back(Entry{text, row});
+    };
     for (int row = SIP_HEADER_ACCEPT; row < SIP_HEADER_NONE; ++row) {
       _EnumSIPHeaderType r = static_cast<_EnumSIPHeaderType>(row);
-      byName[ASIPParser::GetHeaderLowerName(r)] = row;
-      std::string_view compact = ASIPParser::GetHeaderShortName(r);
-      if (!compact.empty()) byName[compact] = row;
+      add(ASIPParser::GetHeaderLowerName(r), r);
+      add(ASIPParser::GetHeaderShortName(r), r);
     }
-    return byName;
+    return groups;
   }();
-  char folded[32];
-  if (length == 0 || length > sizeof(folded)) return SIP_HEADER_NONE;  // no header name is longer
-  for (std::size_t i = 0; i < length; ++i) {
-    unsigned char c = static_cast<unsigned char>(name[i]);
-    folded[i] = static_cast<char>(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
+  if (length >= byLength.size()) return SIP_HEADER_NONE;  // no header name is longer
+  for (const Entry& entry : byLength[length]) {
+    if (EqualsFolded(name, entry.lower, length)) return entry.row;
   }
-  std::unordered_map<std::string_view, int>::const_iterator found = rows.find(std::string_view(folded, length));
-  return found == rows.end() ? SIP_HEADER_NONE : static_cast<_EnumSIPHeaderType>(found->second);
+  return SIP_HEADER_NONE;
 }
 
-bool IsListRow(_EnumSIPHeaderType row) {
-  switch (row) {
-#define VANTREL_LIST_ROW_CASE(Name, Class, Row, Code, IsList) \
-  case Row:                                                   \
-    return IsList;
-    VANTREL_SIP_MESSAGE_HEADERS(VANTREL_LIST_ROW_CASE)
-#undef VANTREL_LIST_ROW_CASE
-    default:
-      return false;
+// The table's list column matches the member classes.
+#define VANTREL_CHECK_LIST_ROW(Name, Class, Row, Code, IsList) \
+  static_assert(std::is_base_of_v<ASIPParserListParser, Class> == IsList, #Class);
+VANTREL_SIP_MESSAGE_HEADERS(VANTREL_CHECK_LIST_ROW)
+#undef VANTREL_CHECK_LIST_ROW
+
+// A list class that keeps the list base's writer, whose text the message
+// writer can then lay out element by element in place.
+template <class T>
+constexpr bool kKeepsListWriter =
+    std::is_base_of_v<ASIPParserListParser, T> &&
+    std::is_same_v<decltype(&T::ToString), std::string (ASIPParserListParser::*)() const>;
+
+// Appends header lines to one text. Each member's class names the row it
+// sits in, so a header name is read from the table as it stands.
+class HeaderWriter {
+ public:
+  HeaderWriter(std::string& out, const std::string& colon, const std::string& lineEnd)
+      : m_out(out), m_colon(colon), m_lineEnd(lineEnd) {}
+
+  template <class T>
+  void Write(_EnumSIPHeaderType row, const T* member) {
+    if (member == NULL) return;
+    const char* name = member->GetRuntimeHeaderName(row);
+    if constexpr (kKeepsListWriter<T>) {
+      WriteElements(name, *member);
+    } else {
+      if constexpr (std::is_base_of_v<ASIPParserListParser, T>) {
+        // In the multiple header format the list writes every line itself.
+        if (member->GetCreateStringInMultipleHeaderFormat()) {
+          m_out += member->ToString();
+          return;
+        }
+      }
+      BeginLine(name);
+      m_out += member->ToString();
+      m_out += m_lineEnd;
+    }
   }
-}
+
+ private:
+  void BeginLine(const char* name) {
+    m_out += name;
+    m_out += m_colon;
+    m_out += ' ';
+  }
+
+  // The lines the list base writes, without its copy of them: one
+  // "Name: element" line per element in the multiple header format, else
+  // one line with the elements joined by the delimiter and a blank.
+  void WriteElements(const char* name, const ASIPParserListParser& list) {
+    const bool multiple = list.GetCreateStringInMultipleHeaderFormat();
+    if (!multiple) BeginLine(name);
+    bool first = true;
+    for (const ASIPParser* element : list.GetSIPParserList()) {
+      if (multiple) {
+        BeginLine(name);
+      } else if (!first) {
+        m_out += list.GetParserStringDelimiter();
+        m_out += ' ';
+      }
+      first = false;
+      m_out += element->ToString();
+      if (multiple) m_out += m_lineEnd;
+    }
+    if (!multiple) m_out += m_lineEnd;
+  }
+
+  std::string& m_out;
+  const std::string& m_colon;
+  const std::string& m_lineEnd;
+};
 
 // The writer's header order: these thirteen first, then the rest in member
 // order.
-const _EnumSIPHeaderType kWriteFirst[] = {
+constexpr _EnumSIPHeaderType kWriteFirst[] = {
     SIP_HEADER_VIA,      SIP_HEADER_MAX_FORWARDS, SIP_HEADER_CONTACT,      SIP_HEADER_TO,
     SIP_HEADER_FROM,     SIP_HEADER_CALL_ID,      SIP_HEADER_CSEQ,         SIP_HEADER_EXPIRES,
     SIP_HEADER_ALLOW,    SIP_HEADER_CONTENT_TYPE, SIP_HEADER_SUPPORTED,    SIP_HEADER_USER_AGENT,
     SIP_HEADER_CONTENT_LENGTH,
 };
 
-const _EnumSIPHeaderType kMemberOrder[] = {
+constexpr _EnumSIPHeaderType kMemberOrder[] = {
 #define VANTREL_MEMBER_ROW(Name, Class, Row, Code, IsList) Row,
     VANTREL_SIP_MESSAGE_HEADERS(VANTREL_MEMBER_ROW)
 #undef VANTREL_MEMBER_ROW
 };
 
-bool IsWrittenFirst(_EnumSIPHeaderType row) {
+constexpr std::size_t kMemberCount = sizeof(kMemberOrder) / sizeof(kMemberOrder[0]);
+
+constexpr bool IsWrittenFirst(_EnumSIPHeaderType row) {
   for (_EnumSIPHeaderType first : kWriteFirst) {
     if (first == row) return true;
   }
   return false;
 }
 
+// Both parts of the order in one table, made once at compile time, so the
+// writer walks the members without searching.
+struct WriteOrder {
+  _EnumSIPHeaderType rows[kMemberCount];
+  std::size_t count;
+};
+
+constexpr WriteOrder MakeWriteOrder() {
+  WriteOrder order{};
+  std::size_t next = 0;
+  for (_EnumSIPHeaderType row : kWriteFirst) order.rows[next++] = row;
+  for (_EnumSIPHeaderType row : kMemberOrder) {
+    if (!IsWrittenFirst(row)) order.rows[next++] = row;
+  }
+  order.count = next;
+  return order;
+}
+
+constexpr WriteOrder kWriteOrder = MakeWriteOrder();
+static_assert(kWriteOrder.count == kMemberCount, "every member is written exactly once");
+
 bool IsBlankOrTab(char c) { return c == ' ' || c == '\t'; }
+
+// The first two blanks of a start line [line, end); false when it has fewer.
+bool FindFirstTwoBlanks(const char* line, const char* end, const char*& first, const char*& second) {
+  first = std::find(line, end, ' ');
+  if (first == end) return false;
+  second = std::find(first + 1, end, ' ');
+  return second != end;
+}
 
 }  // namespace
 
@@ -150,19 +251,21 @@ void CSIPMessageParser::CopyCSIPMessageParserData(const CSIPMessageParser& other
   m_pSIPMessageBodyData = CopyMember(other.m_pSIPMessageBodyData);
 }
 
-void CSIPMessageParser::SetSIPMethod(const std::string& method) { SetText(m_pSIPMethodData, method); }
-void CSIPMessageParser::SetSIPVersion(const std::string& version) { SetText(m_pSIPVersionData, version); }
-void CSIPMessageParser::SetSIPStatusCode(const std::string& statusCode) { SetText(m_pSIPStatusCodeData, statusCode); }
-void CSIPMessageParser::SetSIPReasonPhrase(const std::string& reasonPhrase) {
-  SetText(m_pSIPReasonPhraseData, reasonPhrase);
+void CSIPMessageParser::SetSIPMethod(const std::string& method) { SetOptionalText(m_pSIPMethodData, method); }
+void CSIPMessageParser::SetSIPVersion(const std::string& version) { SetOptionalText(m_pSIPVersionData, version); }
+void CSIPMessageParser::SetSIPStatusCode(const std::string& statusCode) {
+  SetOptionalText(m_pSIPStatusCodeData, statusCode);
 }
-void CSIPMessageParser::SetSIPMessageBody(const std::string& body) { SetText(m_pSIPMessageBodyData, body); }
+void CSIPMessageParser::SetSIPReasonPhrase(const std::string& reasonPhrase) {
+  SetOptionalText(m_pSIPReasonPhraseData, reasonPhrase);
+}
+void CSIPMessageParser::SetSIPMessageBody(const std::string& body) { SetOptionalText(m_pSIPMessageBodyData, body); }
 
-std::string CSIPMessageParser::GetSIPMethod() const { return GetText(m_pSIPMethodData); }
-std::string CSIPMessageParser::GetSIPVersion() const { return GetText(m_pSIPVersionData); }
-std::string CSIPMessageParser::GetSIPStatusCode() const { return GetText(m_pSIPStatusCodeData); }
-std::string CSIPMessageParser::GetSIPReasonPhrase() const { return GetText(m_pSIPReasonPhraseData); }
-std::string CSIPMessageParser::GetSIPMessageBody() const { return GetText(m_pSIPMessageBodyData); }
+std::string CSIPMessageParser::GetSIPMethod() const { return GetOptionalText(m_pSIPMethodData); }
+std::string CSIPMessageParser::GetSIPVersion() const { return GetOptionalText(m_pSIPVersionData); }
+std::string CSIPMessageParser::GetSIPStatusCode() const { return GetOptionalText(m_pSIPStatusCodeData); }
+std::string CSIPMessageParser::GetSIPReasonPhrase() const { return GetOptionalText(m_pSIPReasonPhraseData); }
+std::string CSIPMessageParser::GetSIPMessageBody() const { return GetOptionalText(m_pSIPMessageBodyData); }
 
 long CSIPMessageParser::QuerySIPMethodData(CoreFW::CMessageData** out) {
   return QueryMember(m_pSIPMethodData, out, SIP_PARSE_ERR_SIP_METHOD_DATA_OBJECT_NOT_CREATED);
@@ -209,61 +312,54 @@ long CSIPMessageParser::QueryHeaderMember(_EnumSIPHeaderType row, ASIPParser** o
   }
 }
 
-ASIPParser* CSIPMessageParser::GetHeaderMember(_EnumSIPHeaderType row) const {
-  switch (row) {
-#define VANTREL_GET_ROW_CASE(Name, Class, Row, Code, IsList) \
-  case Row:                                                  \
-    return m_pSIP##Name##Parser;
-    VANTREL_SIP_MESSAGE_HEADERS(VANTREL_GET_ROW_CASE)
-#undef VANTREL_GET_ROW_CASE
-    default:
-      return NULL;
-  }
-}
-
 long CSIPMessageParser::Parse(const std::string& text) {
   if (text.empty()) return SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE;
   std::size_t lineEnd = text.find(m_strCRLFDelimiter);
   if (lineEnd == std::string::npos) return SIP_PARSE_ERR_INVALID_SIP_MESSAGE;
-  std::string startLine = text.substr(0, lineEnd);
-  long code = startLine.compare(0, 4, "SIP/") == 0 ? ParseResponseStatusLine(startLine) : ParseRequestLine(startLine);
+  // The start line and the header values are read in place; `value` is the
+  // one buffer that hands a piece of the text to a member's Parse.
+  std::string value;
+  long code = text.compare(0, std::min<std::size_t>(lineEnd, 4), "SIP/") == 0
+                  ? ParseResponseStatusLine(text.data(), lineEnd)
+                  : ParseRequestLine(text.data(), lineEnd, value);
   if (code != SIP_ERR_SUCCESS) return code;
   std::size_t offset = lineEnd + m_strCRLFDelimiter.size();
-  code = ParseMessageHeaders(text, offset);
+  code = ParseMessageHeaders(text, offset, value);
   if (code != SIP_ERR_SUCCESS) return code;
-  if (offset < text.size()) SetSIPMessageBody(text.substr(offset));
+  if (offset < text.size()) SetOptionalText(m_pSIPMessageBodyData, text.data() + offset, text.size() - offset);
   return SIP_ERR_SUCCESS;
 }
 
-long CSIPMessageParser::ParseRequestLine(const std::string& line) {
-  if (line.empty()) return SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE;
-  std::size_t first = line.find(' ');
-  if (first == std::string::npos) return SIP_PARSE_ERR_INVALID_SIP_REQUEST_LINE;
-  std::size_t second = line.find(' ', first + 1);
-  if (second == std::string::npos) return SIP_PARSE_ERR_INVALID_SIP_REQUEST_LINE;
-  SetSIPMethod(line.substr(0, first));
+long CSIPMessageParser::ParseRequestLine(const char* line, std::size_t length, std::string& uriText) {
+  if (length == 0) return SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE;
+  const char* const end = line + length;
+  const char* first = NULL;
+  const char* second = NULL;
+  if (!FindFirstTwoBlanks(line, end, first, second)) return SIP_PARSE_ERR_INVALID_SIP_REQUEST_LINE;
+  SetOptionalText(m_pSIPMethodData, line, static_cast<std::size_t>(first - line));
   CSIPURIParser* uri = NULL;
   long code = QuerySIPRequestURIParser(&uri);
   if (code != SIP_ERR_SUCCESS) return code;
-  code = uri->Parse(line.substr(first + 1, second - first - 1));
+  uriText.assign(first + 1, second);
+  code = uri->Parse(uriText);
   if (code != SIP_ERR_SUCCESS) return code;
-  SetSIPVersion(line.substr(second + 1));
+  SetOptionalText(m_pSIPVersionData, second + 1, static_cast<std::size_t>(end - second - 1));
   return SIP_ERR_SUCCESS;
 }
 
-long CSIPMessageParser::ParseResponseStatusLine(const std::string& line) {
-  if (line.empty()) return SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE;
-  std::size_t first = line.find(' ');
-  if (first == std::string::npos) return SIP_PARSE_ERR_INVALID_SIP_RESPONSE_STATUS_LINE;
-  std::size_t second = line.find(' ', first + 1);
-  if (second == std::string::npos) return SIP_PARSE_ERR_INVALID_SIP_RESPONSE_STATUS_LINE;
-  SetSIPVersion(line.substr(0, first));
-  SetSIPStatusCode(line.substr(first + 1, second - first - 1));
-  SetSIPReasonPhrase(line.substr(second + 1));
+long CSIPMessageParser::ParseResponseStatusLine(const char* line, std::size_t length) {
+  if (length == 0) return SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE;
+  const char* const end = line + length;
+  const char* first = NULL;
+  const char* second = NULL;
+  if (!FindFirstTwoBlanks(line, end, first, second)) return SIP_PARSE_ERR_INVALID_SIP_RESPONSE_STATUS_LINE;
+  SetOptionalText(m_pSIPVersionData, line, static_cast<std::size_t>(first - line));
+  SetOptionalText(m_pSIPStatusCodeData, first + 1, static_cast<std::size_t>(second - first - 1));
+  SetOptionalText(m_pSIPReasonPhraseData, second + 1, static_cast<std::size_t>(end - second - 1));
   return SIP_ERR_SUCCESS;
 }
 
-long CSIPMessageParser::ParseMessageHeaders(const std::string& text, std::size_t& offset) {
+long CSIPMessageParser::ParseMessageHeaders(const std::string& text, std::size_t& offset, std::string& value) {
   if (offset >= text.size()) return SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE;
   // A header line is handled once the next line shows it is not folded: a
   // line that begins with a blank or a tab continues the one before. The
@@ -271,7 +367,6 @@ long CSIPMessageParser::ParseMessageHeaders(const std::string& text, std::size_t
   const char* pending = NULL;
   std::size_t pendingLength = 0;
   std::string joined;
-  std::string value;
   while (offset < text.size()) {
     std::size_t lineEnd = text.find(m_strCRLFDelimiter, offset);
     if (lineEnd == offset) {
@@ -336,43 +431,38 @@ std::string CSIPMessageParser::ToString() const {
   std::string out;
   out.reserve(1024 + (m_pSIPMessageBodyData != NULL ? m_pSIPMessageBodyData->GetDataLength() : 0));
   if (m_pSIPMethodData != NULL) {
-    out += GetSIPMethod();
+    AppendOptionalText(out, m_pSIPMethodData);
     out += ' ';
     if (m_pSIPRequestURIParser != NULL) out += m_pSIPRequestURIParser->ToString();
     out += ' ';
-    out += GetSIPVersion();
+    AppendOptionalText(out, m_pSIPVersionData);
   } else {
-    out += GetSIPVersion();
+    AppendOptionalText(out, m_pSIPVersionData);
     out += ' ';
-    out += GetSIPStatusCode();
+    AppendOptionalText(out, m_pSIPStatusCodeData);
     out += ' ';
-    out += GetSIPReasonPhrase();
+    AppendOptionalText(out, m_pSIPReasonPhraseData);
   }
   out += m_strCRLFDelimiter;
 
-  auto writeHeader = [this, &out](_EnumSIPHeaderType row) {
-    const ASIPParser* member = GetHeaderMember(row);
-    if (member == NULL) return;
-    if (IsListRow(row) &&
-        static_cast<const ASIPParserListParser*>(member)->GetCreateStringInMultipleHeaderFormat()) {
-      out += member->ToString();
-      return;
+  HeaderWriter writer(out, m_strColonDelimiter, m_strCRLFDelimiter);
+  for (_EnumSIPHeaderType row : kWriteOrder.rows) {
+    switch (row) {
+#define VANTREL_WRITE_ROW_CASE(Name, Class, Row, Code, IsList) \
+  case Row:                                                    \
+    writer.Write(Row, m_pSIP##Name##Parser);                   \
+    break;
+      VANTREL_SIP_MESSAGE_HEADERS(VANTREL_WRITE_ROW_CASE)
+#undef VANTREL_WRITE_ROW_CASE
+      default:
+        break;
     }
-    out += member->GetHeaderName();
-    out += m_strColonDelimiter;
-    out += ' ';
-    out += member->ToString();
-    out += m_strCRLFDelimiter;
-  };
-  for (_EnumSIPHeaderType row : kWriteFirst) writeHeader(row);
-  for (_EnumSIPHeaderType row : kMemberOrder) {
-    if (!IsWrittenFirst(row)) writeHeader(row);
   }
 
   // The empty line, then the body exactly as stored, so that parsing the
   // text again gives the same body.
   out += m_strCRLFDelimiter;
-  if (m_pSIPMessageBodyData != NULL) out += GetSIPMessageBody();
+  AppendOptionalText(out, m_pSIPMessageBodyData);
   return out;
 }
 

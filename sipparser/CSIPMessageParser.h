@@ -114,17 +114,17 @@ class VANTREL_API CSIPMessageParser : public ASIPParser {
   void ReleaseParameters() override;
 
  private:
-  long ParseRequestLine(const std::string& line);
-  long ParseResponseStatusLine(const std::string& line);
+  /// The start line of `length` bytes; `uriText` is a buffer for the URI.
+  long ParseRequestLine(const char* line, std::size_t length, std::string& uriText);
+  long ParseResponseStatusLine(const char* line, std::size_t length);
   /// Reads the header lines from `offset`; on success `offset` is where the
-  /// body starts.
-  long ParseMessageHeaders(const std::string& text, std::size_t& offset);
+  /// body starts. `value` is a buffer reused from line to line.
+  long ParseMessageHeaders(const std::string& text, std::size_t& offset, std::string& value);
   /// One header line of `length` bytes (folded lines already joined):
   /// dispatched to its member by name, skipped when the name is not a
   /// supported header. `value` is a buffer reused from line to line.
   long ParseHeaderLine(const char* line, std::size_t length, std::string& value);
   long QueryHeaderMember(_EnumSIPHeaderType row, ASIPParser** out);
-  ASIPParser* GetHeaderMember(_EnumSIPHeaderType row) const;
   /// The leading decimal number of the status code, saturated; 0 without one.
   long long GetStatusNumber() const;
 

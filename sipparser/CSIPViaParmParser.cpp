@@ -1,8 +1,11 @@
 #include "CSIPViaParmParser.h"
 
-#include "CKvString.h"
+#include <algorithm>
+#include <cstddef>
+
 #include "CMessageData.h"
 #include "CSIPParamListParser.h"
+#include "SIPOptionalText.h"
 #include "SIPParserErrorCodes.h"
 
 ORBELIN_DEFINE_POOL(SIPParserFW::CSIPViaParmParser);
@@ -11,20 +14,19 @@ namespace SIPParserFW {
 
 namespace {
 
-const char kParamsDelimiter[] = ";";
-const char kNameValueDelimiter[] = "=";
+const std::string kParamsDelimiter = ";";
+const std::string kNameValueDelimiter = "=";
 
-// The ":" before the port. A host in brackets (an IPv6 reference) holds
-// colons of its own: it runs to the "]", and a port follows only a ":" right
-// after it. An unclosed "[" is no reference; the first ":" counts then.
-std::string::size_type FindPortColon(const std::string& sentBy) {
-  if (!sentBy.empty() && sentBy[0] == '[') {
-    std::string::size_type close = sentBy.find(']');
-    if (close != std::string::npos) {
-      return close + 1 < sentBy.size() && sentBy[close + 1] == ':' ? close + 1 : std::string::npos;
-    }
+// The ":" before the port in the sent-by [begin, end), or `end` when there
+// is none. A host in brackets (an IPv6 reference) holds colons of its own: it
+// runs to the "]", and a port follows only a ":" right after it. An unclosed
+// "[" is no reference; the first ":" counts then.
+const char* FindPortColon(const char* begin, const char* end) {
+  if (begin != end && *begin == '[') {
+    const char* close = std::find(begin, end, ']');
+    if (close != end) return close + 1 != end && close[1] == ':' ? close + 1 : end;
   }
-  return sentBy.find(':');
+  return std::find(begin, end, ':');
 }
 
 }  // namespace
@@ -37,10 +39,7 @@ void CSIPViaParmParser::ReleaseCSIPViaParmParserData() {
   m_strProtocolVersion.clear();
   m_strTransport.clear();
   m_strHost.clear();
-  if (m_pPort != NULL) {
-    m_pPort->Release();
-    m_pPort = NULL;
-  }
+  ReleaseOptionalText(m_pPort);
   if (m_pViaParams != NULL) {
     m_pViaParams->Release();
     m_pViaParams = NULL;
@@ -52,7 +51,7 @@ void CSIPViaParmParser::CopyCSIPViaParmParserData(const CSIPViaParmParser& other
   m_strProtocolVersion = other.m_strProtocolVersion;
   m_strTransport = other.m_strTransport;
   m_strHost = other.m_strHost;
-  m_pPort = other.m_pPort == NULL ? NULL : static_cast<CoreFW::CMessageData*>(other.m_pPort->Copy());
+  m_pPort = CopyOptionalText(other.m_pPort);
   m_pViaParams =
       other.m_pViaParams == NULL ? NULL : static_cast<CSIPParamListParser*>(other.m_pViaParams->Copy());
 }
@@ -73,15 +72,9 @@ void CSIPViaParmParser::SetHost(const std::string& host) { m_strHost = host; }
 
 const std::string& CSIPViaParmParser::GetHost() const { return m_strHost; }
 
-void CSIPViaParmParser::SetPortA(const std::string& port) {
-  if (m_pPort == NULL) m_pPort = CoreFW::CMessageData::GetAvailable();
-  if (m_pPort != NULL) m_pPort->SetData(port.data(), static_cast<unsigned int>(port.size()));
-}
+void CSIPViaParmParser::SetPortA(const std::string& port) { SetOptionalText(m_pPort, port); }
 
-std::string CSIPViaParmParser::GetPort() const {
-  if (m_pPort == NULL || m_pPort->GetData() == NULL) return "";
-  return std::string(static_cast<const char*>(m_pPort->GetData()), m_pPort->GetDataLength());
-}
+std::string CSIPViaParmParser::GetPort() const { return GetOptionalText(m_pPort); }
 
 CSIPParamListParser* CSIPViaParmParser::GetSIPViaParmParameters() { return m_pViaParams; }
 
@@ -99,47 +92,57 @@ long CSIPViaParmParser::QuerySIPViaParmParameters(CSIPParamListParser** out) {
   return SIP_ERR_SUCCESS;
 }
 
+// Read in place: each field is assigned straight from the text.
 long CSIPViaParmParser::Parse(const std::string& viaParm) {
   if (viaParm.empty()) return SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE;
-  const std::string::size_type semicolon = viaParm.find(';');
-  const std::string head = viaParm.substr(0, semicolon);
+  const char* const begin = viaParm.data();
+  const char* const end = begin + viaParm.size();
+  const char* const semicolon = std::find(begin, end, ';');
 
-  const std::string::size_type firstSlash = head.find('/');
-  if (firstSlash == std::string::npos) return SIP_PARSE_ERR_INVALID_VIA_PARM;
-  const std::string::size_type secondSlash = head.find('/', firstSlash + 1);
-  if (secondSlash == std::string::npos) return SIP_PARSE_ERR_INVALID_VIA_PARM;
-  if (firstSlash == 0) return SIP_PARSE_ERR_PROTOCOL_NAME_NOT_DEFINED;
+  const char* const firstSlash = std::find(begin, semicolon, '/');
+  if (firstSlash == semicolon) return SIP_PARSE_ERR_INVALID_VIA_PARM;
+  const char* const secondSlash = std::find(firstSlash + 1, semicolon, '/');
+  if (secondSlash == semicolon) return SIP_PARSE_ERR_INVALID_VIA_PARM;
+  if (firstSlash == begin) return SIP_PARSE_ERR_PROTOCOL_NAME_NOT_DEFINED;
   if (secondSlash == firstSlash + 1) return SIP_PARSE_ERR_PROTOCOL_VERSION_NOT_DEFINED;
 
   // Only the ends of the transport-and-sent-by part lose their blanks; the
   // sent-by keeps any further blank after the one that ends the transport.
-  std::string rest = head.substr(secondSlash + 1);
-  CoreFW::CKvString::TrimAll(rest);
-  const std::string::size_type blank = rest.find(' ');
-  if (blank == std::string::npos) return SIP_PARSE_ERR_INVALID_VIA_PARM;
-  if (blank == 0) return SIP_PARSE_ERR_TRANSPORT_NOT_DEFINED;
+  const char* rest = secondSlash + 1;
+  const char* restEnd = semicolon;
+  while (rest != restEnd && *rest == ' ') ++rest;
+  while (restEnd != rest && restEnd[-1] == ' ') --restEnd;
+  const char* const blank = std::find(rest, restEnd, ' ');
+  if (blank == restEnd) return SIP_PARSE_ERR_INVALID_VIA_PARM;
+  if (blank == rest) return SIP_PARSE_ERR_TRANSPORT_NOT_DEFINED;
 
-  const std::string sentBy = rest.substr(blank + 1);
-  const std::string::size_type colon = FindPortColon(sentBy);
-  const std::string host = sentBy.substr(0, colon);
+  const char* const sentBy = blank + 1;
+  const char* const colon = FindPortColon(sentBy, restEnd);
   // The port is kept even when the host turns out to be missing.
-  if (colon != std::string::npos) SetPortA(sentBy.substr(colon + 1));
-  if (host.empty()) return SIP_PARSE_ERR_HOST_NOT_DEFINED;
+  if (colon != restEnd) SetOptionalText(m_pPort, colon + 1, static_cast<std::size_t>(restEnd - colon - 1));
+  if (colon == sentBy) return SIP_PARSE_ERR_HOST_NOT_DEFINED;
 
-  m_strProtocolName = head.substr(0, firstSlash);
-  m_strProtocolVersion = head.substr(firstSlash + 1, secondSlash - firstSlash - 1);
-  m_strTransport = rest.substr(0, blank);
-  m_strHost = host;
+  m_strProtocolName.assign(begin, firstSlash);
+  m_strProtocolVersion.assign(firstSlash + 1, secondSlash);
+  m_strTransport.assign(rest, blank);
+  m_strHost.assign(sentBy, colon);
 
-  if (semicolon == std::string::npos) return SIP_ERR_SUCCESS;
+  if (semicolon == end) return SIP_ERR_SUCCESS;
   CSIPParamListParser* params = NULL;
   long result = QuerySIPViaParmParameters(&params);
   if (result != SIP_ERR_SUCCESS) return result;
-  return params->Parse(viaParm.substr(semicolon + 1), kParamsDelimiter, kNameValueDelimiter);
+  return params->Parse(std::string(semicolon + 1, end), kParamsDelimiter, kNameValueDelimiter);
 }
 
 std::string CSIPViaParmParser::ToString() const {
-  std::string out(m_strProtocolName);
+  const std::string params =
+      m_pViaParams != NULL && m_pViaParams->GetParamListSize() > 0 ? m_pViaParams->ToString() : std::string();
+  std::string out;
+  // Sized once: the three separators, the fields, ":" and the port, ";" and
+  // the parameters.
+  out.reserve(m_strProtocolName.size() + m_strProtocolVersion.size() + m_strTransport.size() + m_strHost.size() +
+              OptionalTextLength(m_pPort) + params.size() + 5);
+  out += m_strProtocolName;
   out += '/';
   out += m_strProtocolVersion;
   out += '/';
@@ -148,11 +151,11 @@ std::string CSIPViaParmParser::ToString() const {
   out += m_strHost;
   if (m_pPort != NULL) {
     out += ':';
-    out += GetPort();
+    AppendOptionalText(out, m_pPort);
   }
   if (m_pViaParams != NULL && m_pViaParams->GetParamListSize() > 0) {
     out += kParamsDelimiter;
-    out += m_pViaParams->ToString();
+    out += params;
   }
   return out;
 }

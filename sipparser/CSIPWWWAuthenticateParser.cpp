@@ -58,7 +58,7 @@ long CSIPWWWAuthenticateParser::Parse(const std::string& value) {
   if (value.empty()) return SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE;
   const std::string::size_type blank = value.find(' ');
   if (blank == std::string::npos) return SIP_PARSE_ERR_INVALID_SIP_PROXY_AUTHENTICATE;
-  m_strWWWAuthenticateType = value.substr(0, blank);
+  m_strWWWAuthenticateType.assign(value, 0, blank);
   return ParseSIPWWWAuthenticateChallengeStringList(value.substr(blank + 1));
 }
 
@@ -72,7 +72,7 @@ long CSIPWWWAuthenticateParser::ParseSIPWWWAuthenticateChallengeStringList(const
 }
 
 std::string CSIPWWWAuthenticateParser::ToString() const {
-  return m_strWWWAuthenticateType + " " + SIPWWWAuthenticateChallengeListToString();
+  return SchemeAndItemsToString(m_strWWWAuthenticateType, SIPWWWAuthenticateChallengeListToString());
 }
 
 std::string CSIPWWWAuthenticateParser::SIPWWWAuthenticateChallengeListToString() const {

@@ -7,9 +7,9 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "ASIPParser.h"
-#include "CKvString.h"
 #include "CMessageData.h"
 #include "CSIPParamListParser.h"
 #include "SIPOptionalText.h"
@@ -18,10 +18,11 @@
 
 namespace SIPParserFW {
 
-/// One recognised item: its name, which is also its key, and its field.
+/// One recognised item: its name, which is also its key (its length known
+/// once, so that keys are compared by length first), and its field.
 template <class T>
 struct SIPCredentialItem {
-  const char* pszName;
+  std::string_view strName;
   CoreFW::CMessageData* T::*pField;
 };
 
@@ -33,11 +34,11 @@ enum _EnumSIPCredentialKeyRule {
 
 /// The first item whose key `name` selects; NULL when none does.
 template <class T, std::size_t N>
-const SIPCredentialItem<T>* FindCredentialItem(const SIPCredentialItem<T> (&items)[N], const std::string& name,
+const SIPCredentialItem<T>* FindCredentialItem(const SIPCredentialItem<T> (&items)[N], std::string_view name,
                                                _EnumSIPCredentialKeyRule rule) {
   for (const SIPCredentialItem<T>& item : items) {
     const bool selected =
-        rule == SIP_CREDENTIAL_KEY_EQUALS ? name == item.pszName : name.find(item.pszName) != std::string::npos;
+        rule == SIP_CREDENTIAL_KEY_EQUALS ? name == item.strName : name.find(item.strName) != std::string_view::npos;
     if (selected) return &item;
   }
   return NULL;
@@ -68,16 +69,32 @@ long ParseCredentialItems(T& object, const SIPCredentialItem<T> (&items)[N], _En
   if (text.empty()) return SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE;
   CoreFW::FWTokenizer tokenizer(text, listDelimiter);
   std::string piece;
+  std::string joined;
   while (tokenizer.Next(piece)) {
+    // Name and value are read in place from the piece.
     const std::size_t split = piece.find(nameValueDelimiter);
-    std::string name = split == std::string::npos ? piece : piece.substr(0, split);
-    std::string value = split == std::string::npos ? piece : piece.substr(split + nameValueDelimiter.size());
-    value = ASIPParser::GetQuotedString(value, listDelimiter, &tokenizer);
-    if (trimName) CoreFW::CKvString::TrimAll(name);
+    std::string_view name(piece);
+    std::string_view value(piece);
+    if (split != std::string::npos) {
+      name = name.substr(0, split);
+      value = value.substr(split + nameValueDelimiter.size());
+    }
+    // Only a value with a quote can take further pieces; any other comes
+    // back from the quote joining unchanged, so it is not handed there.
+    if (value.find('"') != std::string_view::npos) {
+      joined = ASIPParser::GetQuotedString(std::string(value), listDelimiter, &tokenizer);
+      value = joined;
+    }
+    if (trimName) {
+      // Blanks only, as CKvString::TrimAll trims.
+      const std::size_t first = name.find_first_not_of(' ');
+      name = first == std::string_view::npos ? std::string_view()
+                                             : name.substr(first, name.find_last_not_of(' ') + 1 - first);
+    }
     const SIPCredentialItem<T>* item = FindCredentialItem(items, name, rule);
     if (item != NULL) {
       // A later item of the same field replaces the earlier value.
-      SetOptionalText(object.*item->pField, value);
+      SetOptionalText(object.*item->pField, value.data(), value.size());
       continue;
     }
     const long result = unknown(name, value);
@@ -123,18 +140,18 @@ struct SIPKeepOtherCredentialItem {
   T* object;
   long (T::*query)(CSIPParamListParser** out);
 
-  long operator()(const std::string& name, const std::string& value) const {
+  long operator()(std::string_view name, std::string_view value) const {
     CSIPParamListParser* others = NULL;
     const long result = (object->*query)(&others);
     if (result != SIP_ERR_SUCCESS) return result;
-    others->AddParameter(name, value);
+    others->AddParameter(std::string(name), std::string(value));
     return SIP_ERR_SUCCESS;
   }
 };
 
 /// The unknown-item handler of classes that drop other items.
 struct SIPDropOtherCredentialItem {
-  long operator()(const std::string&, const std::string&) const { return SIP_ERR_SUCCESS; }
+  long operator()(std::string_view, std::string_view) const { return SIP_ERR_SUCCESS; }
 };
 
 /// The item text: name, name/value delimiter and text of every present field
@@ -144,23 +161,41 @@ template <class T, std::size_t N>
 std::string CredentialItemsToString(const T& object, const SIPCredentialItem<T> (&items)[N],
                                     const CSIPParamListParser* others, const std::string& listDelimiter,
                                     const std::string& nameValueDelimiter) {
-  std::string out;
+  // An empty list of other items adds nothing, so no delimiter dangles.
+  const std::string otherText = others == NULL ? std::string() : others->ToString();
+  // Sized once for every part and its delimiter.
+  std::size_t size = otherText.size() + listDelimiter.size();
   for (const SIPCredentialItem<T>& item : items) {
     const CoreFW::CMessageData* holder = object.*item.pField;
     if (holder == NULL) continue;
-    out += item.pszName;
+    size += item.strName.size() + nameValueDelimiter.size() + OptionalTextLength(holder) + listDelimiter.size();
+  }
+  std::string out;
+  out.reserve(size);
+  for (const SIPCredentialItem<T>& item : items) {
+    const CoreFW::CMessageData* holder = object.*item.pField;
+    if (holder == NULL) continue;
+    out += item.strName;
     out += nameValueDelimiter;
-    out += GetOptionalText(holder);
+    AppendOptionalText(out, holder);
     out += listDelimiter;
   }
-  // An empty list of other items adds nothing, so no delimiter dangles.
-  const std::string otherText = others == NULL ? std::string() : others->ToString();
   if (!otherText.empty()) {
     out += otherText;
     out += listDelimiter;
   }
   // Drop the delimiter after the last item; an empty text stays empty.
   if (!out.empty()) out.erase(out.size() - listDelimiter.size());
+  return out;
+}
+
+/// A scheme, one blank and an item text, in one buffer.
+inline std::string SchemeAndItemsToString(const std::string& scheme, const std::string& items) {
+  std::string out;
+  out.reserve(scheme.size() + 1 + items.size());
+  out += scheme;
+  out += ' ';
+  out += items;
   return out;
 }
 

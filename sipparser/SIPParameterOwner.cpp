@@ -1,5 +1,7 @@
 #include "SIPParameterOwner.h"
 
+#include <utility>
+
 namespace SIPParserFW {
 namespace SIPParameterOwner {
 
@@ -7,6 +9,8 @@ namespace {
 
 const char kParametersDelimiter[] = ";";
 const char kNameValueDelimiter[] = "=";
+
+bool HasParameters(const CSIPParamListParser* list) { return list != NULL && list->GetParamListSize() > 0; }
 
 }  // namespace
 
@@ -40,20 +44,33 @@ long ParseParameters(CSIPParamListParser*& list, const std::string& tail) {
 }
 
 long ParseToken(const std::string& value, std::string& token, CSIPParamListParser*& list, long emptyHeadCode) {
-  return Parse(value, value.find(';'), list, [&token, emptyHeadCode](const std::string& head) {
+  return Parse(value, value.find(';'), list, [&token, emptyHeadCode](std::string_view head) {
     if (head.empty() && emptyHeadCode != SIP_ERR_SUCCESS) return emptyHeadCode;
-    token = head;
+    token.assign(head);
     return SIP_ERR_SUCCESS;
   });
 }
 
 std::string WriteToken(const std::string& token, const CSIPParamListParser* list) {
-  std::string out(token);
-  if (list != NULL && list->GetParamListSize() > 0) {
-    out += kParametersDelimiter;
-    out += list->ToString();
-  }
+  if (!HasParameters(list)) return token;
+  const std::string params = list->ToString();
+  // Sized once, instead of a copy of the token grown by the parameters.
+  std::string out;
+  out.reserve(token.size() + 1 + params.size());
+  out += token;
+  out += kParametersDelimiter;
+  out += params;
   return out;
+}
+
+std::string WriteToken(std::string&& token, const CSIPParamListParser* list) {
+  if (HasParameters(list)) {
+    const std::string params = list->ToString();
+    token.reserve(token.size() + 1 + params.size());
+    token += kParametersDelimiter;
+    token += params;
+  }
+  return std::move(token);
 }
 
 }  // namespace SIPParameterOwner

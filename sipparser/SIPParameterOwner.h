@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "ASIPParser.h"
 #include "CSIPParamListParser.h"
@@ -27,12 +28,13 @@ CSIPParamListParser* Copy(CSIPParamListParser* list);
 long ParseParameters(CSIPParamListParser*& list, const std::string& tail);
 
 /// The parse frame: an empty value is rejected; `storeHead` checks and stores
-/// the text before `split` (the whole value when there is no split); the text
-/// after `split` then goes into the list.
+/// the text before `split` (the whole value when there is no split), handed
+/// over in place as a std::string_view; the text after `split` then goes
+/// into the list.
 template <class StoreHead>
 long Parse(const std::string& value, std::size_t split, CSIPParamListParser*& list, StoreHead storeHead) {
   if (value.empty()) return SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE;
-  long result = storeHead(value.substr(0, split));
+  long result = storeHead(std::string_view(value).substr(0, split));
   if (result != SIP_ERR_SUCCESS || split == std::string::npos) return result;
   return ParseParameters(list, value.substr(split + 1));
 }
@@ -42,6 +44,8 @@ long Parse(const std::string& value, std::size_t split, CSIPParamListParser*& li
 long ParseToken(const std::string& value, std::string& token, CSIPParamListParser*& list, long emptyHeadCode);
 /// The token, then ";" and the parameters when the list holds any.
 std::string WriteToken(const std::string& token, const CSIPParamListParser* list);
+/// The same, growing the token's own buffer instead of a copy.
+std::string WriteToken(std::string&& token, const CSIPParamListParser* list);
 
 }  // namespace SIPParameterOwner
 }  // namespace SIPParserFW

@@ -421,6 +421,47 @@ TEST_P(MessageTest, EmptyListMemberStillWritesItsLine) {
   EXPECT_EQ(m->ToString(), Lines({"OPTIONS  ", "Allow: ", ""}));
 }
 
+// The message writes a list member's lines itself; they must be the lines
+// the list writes, whatever format and delimiter it holds.
+TEST_P(MessageTest, ListLinesAreTheListsOwnTextInEitherFormat) {
+  struct ListCase {
+    const char* header;
+    const char* value;
+    std::function<ASIPParserListParser*(CSIPMessageParser*)> member;
+  };
+#define LIST(Name) [](CSIPMessageParser* m) -> ASIPParserListParser* { return m->GetSIP##Name##Parser(); }
+  const ListCase cases[] = {
+      {"Via", "SIP/2.0/UDP a.example;branch=z9hG4bK1, SIP/2.0/TCP b.example:5061", LIST(Via)},
+      {"Route", "<sip:p1.example;lr>, <sip:p2.example;lr>", LIST(Route)},
+      {"Allow", "INVITE, ACK, BYE", LIST(Allow)},
+      {"Contact", "<sip:a@h.example>, <sip:b@h.example>;expires=60", LIST(Contact)},
+      {"Contact", "*", LIST(Contact)},
+  };
+#undef LIST
+  for (const ListCase& c : cases) {
+    for (bool multiple : {false, true}) {
+      for (const char* delimiter : {"", ",", " ;"}) {
+        SCOPED_TRACE(std::string(c.header) + ": " + c.value + (multiple ? " multiple" : " single") +
+                     " delimiter \"" + delimiter + "\"");
+        Message m;
+        ASSERT_EQ(m->Parse(Lines({"OPTIONS sip:a@h SIP/2.0", std::string(c.header) + ": " + c.value, ""})), 0);
+        ASIPParserListParser* list = c.member(m.parser);
+        ASSERT_NE(list, nullptr);
+        list->SetCreateStringInMultipleHeaderFormat(multiple);
+        list->SetParserStringDelimiter(delimiter);
+        const std::string lines = multiple ? list->ToString() : std::string(c.header) + ": " + list->ToString() + "\n";
+        EXPECT_EQ(m->ToString(), "OPTIONS sip:a@h SIP/2.0\n" + lines + "\n");
+      }
+    }
+  }
+  // An empty list writes no line in the multiple header format.
+  Message m;
+  CSIPViaParser* via = nullptr;
+  ASSERT_EQ(m->QuerySIPViaParser(&via), 0);
+  m->SetSIPMethod("OPTIONS");
+  EXPECT_EQ(m->ToString(), Lines({"OPTIONS  ", ""}));
+}
+
 TEST_P(MessageTest, CopyIsDeepAndIndependent) {
   const std::string text = kCompactRequest.substr(0, kCompactRequest.size() - 1) + "Subject: copy me\n\nbody\0bytes\n"s;
   CSIPMessageParser* source = CSIPMessageParser::GetAvailable();
