@@ -10,7 +10,7 @@ bash scripts/install-deps.sh clang libclang-rt-14-dev
 build="${FUZZ_BUILD_DIR:-build-fuzz}"
 CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   "-DORBELIN_SANITIZE=address;undefined" -DORBELIN_FUZZ=ON -DORBELIN_TESTS=OFF -DORBELIN_BENCH=OFF
-cmake --build "$build" -j "$(nproc)"
+cmake --build "$build" -j "${JOBS:-$(nproc)}"
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
