@@ -1,9 +1,14 @@
 #include "platform/FWTokenizer.h"
 
+#include <cstring>
+
 namespace CoreFW {
 
-FWTokenizer::ByteSet::ByteSet(const std::string& members) : bits{0, 0, 0, 0} {
+FWTokenizer::ByteSet::ByteSet(const std::string& members) : bits{0, 0, 0, 0}, single(-1) {
   for (unsigned char c : members) bits[c >> 6] |= std::uint64_t(1) << (c & 63);
+  if (!members.empty() && members.find_first_not_of(members[0]) == std::string::npos) {
+    single = static_cast<unsigned char>(members[0]);
+  }
 }
 
 FWTokenizer::FWTokenizer(const std::string& text, const std::string& delimiters)
@@ -27,7 +32,13 @@ bool FWTokenizer::Next(std::string& item, const ByteSet& delimiters) {
     return false;
   }
   std::size_t end = start + 1;
-  while (end < size && !delimiters.Has(static_cast<unsigned char>(text[end]))) ++end;
+  if (delimiters.single >= 0) {
+    // One separator byte (the usual case): let memchr find it.
+    const void* found = std::memchr(text + end, delimiters.single, size - end);
+    end = found == NULL ? size : static_cast<std::size_t>(static_cast<const char*>(found) - text);
+  } else {
+    while (end < size && !delimiters.Has(static_cast<unsigned char>(text[end]))) ++end;
+  }
   item.assign(text + start, end - start);
   // The one separator that ended the item is consumed.
   m_nPosition = end < size ? end + 1 : size;

@@ -29,6 +29,7 @@ class ORBELIN_API FWTokenizer {
   // The delimiter set as a bit per byte value, so each byte is tested once.
   struct ByteSet {
     std::uint64_t bits[4];
+    int single;  // the only byte of a one-byte set, else -1
     explicit ByteSet(const std::string& members);
     bool Has(unsigned char c) const { return (bits[c >> 6] >> (c & 63)) & 1u; }
   };

@@ -35,6 +35,8 @@ const TokenCase kTokens[] = {
     {"delimiters only", ",,,", ",", {}},
     {"empty text", "", ",", {}},
     {"set of delimiters", "a; b;c", "; ", {"a", "b", "c"}},
+    {"set naming one byte twice", ",a,,b", ",,", {"a", "b"}},
+    {"item ends at the text's end", "ab,cd", ",", {"ab", "cd"}},
     {"zero byte is ordinary", std::string("a\0b,c", 5), ",", {std::string("a\0b", 3), "c"}},
 };
 
