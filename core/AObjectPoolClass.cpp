@@ -13,10 +13,6 @@ AObjectPoolClass& AObjectPoolClass::operator=(const AObjectPoolClass& other) {
 
 AObjectPoolClass::~AObjectPoolClass() {}
 
-bool AObjectPoolClass::IsPooled() const { return m_bPooled; }
-
-void AObjectPoolClass::SetPooled(bool pooled) { m_bPooled = pooled; }
-
 void AObjectPoolClass::ReleaseParameters() { ReleaseAObjectPoolClassData(); }
 
 void AObjectPoolClass::ReleaseAObjectPoolClassData() {}

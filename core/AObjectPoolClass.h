@@ -17,7 +17,7 @@ class ORBELIN_API AObjectPoolClass {
   AObjectPoolClass(const AObjectPoolClass& other);
   AObjectPoolClass& operator=(const AObjectPoolClass& other);
 
-  bool IsPooled() const;
+  bool IsPooled() const { return m_bPooled; }
   /// Gives the object back: it is reset, then kept by its pool or deleted.
   virtual void Release() = 0;
 
@@ -25,7 +25,7 @@ class ORBELIN_API AObjectPoolClass {
   AObjectPoolClass();
   virtual ~AObjectPoolClass();
 
-  void SetPooled(bool pooled);
+  void SetPooled(bool pooled) { m_bPooled = pooled; }
   /// The reset hook; the pooled flag survives every reset.
   virtual void ReleaseParameters();
 
