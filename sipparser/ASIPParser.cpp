@@ -1,6 +1,7 @@
 #include "ASIPParser.h"
 
 #include <cstddef>
+#include <cstring>
 
 namespace SIPParserFW {
 
@@ -139,10 +140,10 @@ std::string ASIPParser::GetHeaderName() const { return GetRuntimeHeaderName(SIP_
 
 std::string ASIPParser::GetQuotedString(const std::string& token, const std::string& delimiter,
                                         CoreFW::FWTokenizer* context) {
+  const char* open = static_cast<const char*>(std::memchr(token.data(), '"', token.size()));
+  if (open == NULL) return token;
   std::string item(token);
-  std::size_t open = item.find('"');
-  if (open == std::string::npos) return item;
-  std::size_t position = open + 1;
+  std::size_t position = static_cast<std::size_t>(open - token.data()) + 1;
   std::string piece;
   while (!FindClosingQuote(item, position) && context != NULL && context->Next(piece, delimiter)) {
     item += delimiter;

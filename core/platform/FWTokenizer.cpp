@@ -5,10 +5,12 @@
 namespace CoreFW {
 
 FWTokenizer::ByteSet::ByteSet(const std::string& members) : bits{0, 0, 0, 0}, single(-1) {
-  for (unsigned char c : members) bits[c >> 6] |= std::uint64_t(1) << (c & 63);
-  if (!members.empty() && members.find_first_not_of(members[0]) == std::string::npos) {
-    single = static_cast<unsigned char>(members[0]);
+  bool one = true;
+  for (unsigned char c : members) {
+    bits[c >> 6] |= std::uint64_t(1) << (c & 63);
+    one = one && c == static_cast<unsigned char>(members[0]);
   }
+  if (one && !members.empty()) single = static_cast<unsigned char>(members[0]);
 }
 
 FWTokenizer::FWTokenizer(const std::string& text, const std::string& delimiters)
@@ -39,7 +41,9 @@ bool FWTokenizer::Next(std::string& item, const ByteSet& delimiters) {
   } else {
     while (end < size && !delimiters.Has(static_cast<unsigned char>(text[end]))) ++end;
   }
-  item.assign(text + start, end - start);
+  // Into the cleared item: no overlap to allow for, and its buffer is reused.
+  item.clear();
+  item.append(text + start, end - start);
   // The one separator that ended the item is consumed.
   m_nPosition = end < size ? end + 1 : size;
   return true;
