@@ -9,28 +9,34 @@ class CPoolObject;
 
 /// Base of every pooled object: whether its pool made it while pooling was
 /// on, and the hooks its pool and owners call.
+///
+/// The small members are inline: every pooled object passes through them
+/// each time it is made, reset or given back.
 class ORBELIN_API AObjectPoolClass {
   template <class T>
   friend class CPoolObject;
 
  public:
-  AObjectPoolClass(const AObjectPoolClass& other);
-  AObjectPoolClass& operator=(const AObjectPoolClass& other);
+  AObjectPoolClass(const AObjectPoolClass& other) : m_bPooled(other.m_bPooled) {}
+  AObjectPoolClass& operator=(const AObjectPoolClass& other) {
+    m_bPooled = other.m_bPooled;
+    return *this;
+  }
 
-  bool IsPooled() const;
+  bool IsPooled() const { return m_bPooled; }
   /// Gives the object back: it is reset, then kept by its pool or deleted.
   virtual void Release() = 0;
 
  protected:
-  AObjectPoolClass();
+  AObjectPoolClass() : m_bPooled(false) { ReleaseAObjectPoolClassData(); }
   virtual ~AObjectPoolClass();
 
-  void SetPooled(bool pooled);
+  void SetPooled(bool pooled) { m_bPooled = pooled; }
   /// The reset hook; the pooled flag survives every reset.
-  virtual void ReleaseParameters();
+  virtual void ReleaseParameters() { ReleaseAObjectPoolClassData(); }
 
  private:
-  void ReleaseAObjectPoolClassData();
+  void ReleaseAObjectPoolClassData() {}
 
   bool m_bPooled;
 };

@@ -8,22 +8,21 @@ CKvString::CKvString() {}
 
 CKvString::~CKvString() {}
 
+// The ends are scanned in place and the text is cut at most once per end,
+// so a text without outer blanks costs two byte tests.
 void CKvString::TrimLeft(std::string& text) {
-  std::string::size_type first = text.find_first_not_of(' ');
-  if (first == std::string::npos) {
-    text.clear();
-  } else {
-    text.erase(0, first);
-  }
+  const char* begin = text.data();
+  const char* end = begin + text.size();
+  const char* first = begin;
+  while (first != end && *first == ' ') ++first;
+  if (first != begin) text.erase(0, static_cast<std::string::size_type>(first - begin));
 }
 
 void CKvString::TrimRight(std::string& text) {
-  std::string::size_type last = text.find_last_not_of(' ');
-  if (last == std::string::npos) {
-    text.clear();
-  } else {
-    text.erase(last + 1);
-  }
+  const char* begin = text.data();
+  const char* last = begin + text.size();
+  while (last != begin && last[-1] == ' ') --last;
+  if (last != begin + text.size()) text.resize(static_cast<std::string::size_type>(last - begin));
 }
 
 void CKvString::TrimAll(std::string& text) {

@@ -52,8 +52,4 @@ long CMessageData::SetDataAddress(void* data, unsigned int length) {
   return 0;
 }
 
-const void* CMessageData::GetData() const { return m_pData; }
-
-unsigned int CMessageData::GetDataLength() const { return m_uiDataLength; }
-
 }  // namespace CoreFW

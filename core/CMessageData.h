@@ -20,8 +20,8 @@ class ORBELIN_API CMessageData : public AMessageData {
   /// Takes over an array-allocated buffer without copying; NULL or 0 empties.
   long SetDataAddress(void* data, unsigned int length);
   /// The buffer, or NULL when empty.
-  const void* GetData() const;
-  unsigned int GetDataLength() const;
+  const void* GetData() const { return m_pData; }
+  unsigned int GetDataLength() const { return m_uiDataLength; }
 
  protected:
   void ReleaseParameters() override;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "ASyncronizationClass.h"
 #include "OrbelinExport.h"
 
@@ -9,8 +11,13 @@ namespace CoreFW {
 /// given back.
 class ORBELIN_API CScopeLockSyncronization {
  public:
-  explicit CScopeLockSyncronization(ASyncronizationClass* lock);
-  virtual ~CScopeLockSyncronization();
+  // Inline: every pool operation takes its lock through a guard.
+  explicit CScopeLockSyncronization(ASyncronizationClass* lock) : m_pSyncronizationObject(lock) {
+    if (m_pSyncronizationObject != NULL) m_pSyncronizationObject->Lock();
+  }
+  virtual ~CScopeLockSyncronization() {
+    if (m_pSyncronizationObject != NULL) m_pSyncronizationObject->Unlock();
+  }
 
   CScopeLockSyncronization(const CScopeLockSyncronization&) = delete;
   CScopeLockSyncronization& operator=(const CScopeLockSyncronization&) = delete;

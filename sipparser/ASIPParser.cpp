@@ -1,15 +1,11 @@
 #include "ASIPParser.h"
 
 #include <cstddef>
+#include <cstring>
 
 namespace SIPParserFW {
 
 namespace {
-
-// Naming styles of an object's header name.
-const int kStyleLowerCase = 0;
-const int kStyleCanonical = 1;
-const int kStyleCompact = 2;
 
 bool IsTableRow(_EnumSIPHeaderType row) { return row >= SIP_HEADER_ACCEPT && row <= SIP_HEADER_NONE; }
 
@@ -83,32 +79,7 @@ const _StructSIPHeaderEntry ASIPParser::m_SIPHeaderEntry[SIP_HEADER_NONE + 1] = 
     {SIP_HEADER_NONE, "", "", ""},
 };
 
-ASIPParser::ASIPParser() : CoreFW::AMessageData(), m_iHeaderNameStyle(kStyleCanonical) { ReleaseASIPParserData(); }
-
-// The status is not copied by construction, only by assignment.
-ASIPParser::ASIPParser(const ASIPParser& other) : CoreFW::AMessageData(), m_iHeaderNameStyle(kStyleCanonical) {
-  ReleaseASIPParserData();
-  CopyASIPParserData(other);
-}
-
-ASIPParser& ASIPParser::operator=(const ASIPParser& other) {
-  if (this == &other) return *this;
-  ReleaseASIPParserData();
-  CoreFW::AMessageData::operator=(other);
-  CopyASIPParserData(other);
-  return *this;
-}
-
 ASIPParser::~ASIPParser() { ReleaseASIPParserData(); }
-
-void ASIPParser::ReleaseParameters() {
-  ReleaseASIPParserData();
-  CoreFW::AMessageData::ReleaseParameters();
-}
-
-void ASIPParser::ReleaseASIPParserData() { m_iHeaderNameStyle = kStyleCanonical; }
-
-void ASIPParser::CopyASIPParserData(const ASIPParser& other) { m_iHeaderNameStyle = other.m_iHeaderNameStyle; }
 
 const char* ASIPParser::GetHeaderLowerName(_EnumSIPHeaderType row) {
   return IsTableRow(row) ? m_SIPHeaderEntry[row].pszLowerName : "";
@@ -139,10 +110,10 @@ std::string ASIPParser::GetHeaderName() const { return GetRuntimeHeaderName(SIP_
 
 std::string ASIPParser::GetQuotedString(const std::string& token, const std::string& delimiter,
                                         CoreFW::FWTokenizer* context) {
+  const char* open = static_cast<const char*>(std::memchr(token.data(), '"', token.size()));
+  if (open == NULL) return token;
   std::string item(token);
-  std::size_t open = item.find('"');
-  if (open == std::string::npos) return item;
-  std::size_t position = open + 1;
+  std::size_t position = static_cast<std::size_t>(open - token.data()) + 1;
   std::string piece;
   while (!FindClosingQuote(item, position) && context != NULL && context->Next(piece, delimiter)) {
     item += delimiter;

@@ -94,18 +94,38 @@ class VANTREL_API ASIPParser : public CoreFW::AMessageData {
   virtual std::string GetHeaderName() const;
 
  protected:
-  ASIPParser();
-  ASIPParser(const ASIPParser& other);
-  ASIPParser& operator=(const ASIPParser& other);
+  // Inline: every parser object passes through these each time it is made,
+  // reset or copied.
+  ASIPParser() : CoreFW::AMessageData(), m_iHeaderNameStyle(kStyleCanonical) { ReleaseASIPParserData(); }
+  // The status is not copied by construction, only by assignment.
+  ASIPParser(const ASIPParser& other) : CoreFW::AMessageData(), m_iHeaderNameStyle(kStyleCanonical) {
+    ReleaseASIPParserData();
+    CopyASIPParserData(other);
+  }
+  ASIPParser& operator=(const ASIPParser& other) {
+    if (this == &other) return *this;
+    ReleaseASIPParserData();
+    CoreFW::AMessageData::operator=(other);
+    CopyASIPParserData(other);
+    return *this;
+  }
 
-  void ReleaseParameters() override;
+  void ReleaseParameters() override {
+    ReleaseASIPParserData();
+    CoreFW::AMessageData::ReleaseParameters();
+  }
 
   static const std::string m_strCRLFDelimiter;
   static const std::string m_strColonDelimiter;
 
  private:
-  void ReleaseASIPParserData();
-  void CopyASIPParserData(const ASIPParser& other);
+  // Naming styles of an object's header name.
+  static constexpr int kStyleLowerCase = 0;
+  static constexpr int kStyleCanonical = 1;
+  static constexpr int kStyleCompact = 2;
+
+  void ReleaseASIPParserData() { m_iHeaderNameStyle = kStyleCanonical; }
+  void CopyASIPParserData(const ASIPParser& other) { m_iHeaderNameStyle = other.m_iHeaderNameStyle; }
 
   static const _StructSIPHeaderEntry m_SIPHeaderEntry[SIP_HEADER_NONE + 1];
 

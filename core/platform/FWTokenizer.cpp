@@ -1,13 +1,43 @@
 #include "platform/FWTokenizer.h"
 
+#include <cstring>
+#include <utility>
+
 namespace CoreFW {
 
-FWTokenizer::ByteSet::ByteSet(const std::string& members) : bits{0, 0, 0, 0} {
-  for (unsigned char c : members) bits[c >> 6] |= std::uint64_t(1) << (c & 63);
+FWTokenizer::ByteSet::ByteSet(const std::string& members) : bits{0, 0, 0, 0}, single(-1) {
+  bool one = true;
+  for (unsigned char c : members) {
+    bits[c >> 6] |= std::uint64_t(1) << (c & 63);
+    one = one && c == static_cast<unsigned char>(members[0]);
+  }
+  if (one && !members.empty()) single = static_cast<unsigned char>(members[0]);
 }
 
 FWTokenizer::FWTokenizer(const std::string& text, const std::string& delimiters)
-    : m_strText(text), m_strDelimiters(delimiters), m_delimiterSet(delimiters), m_nPosition(0) {}
+    : m_pText(text.data()), m_nSize(text.size()), m_strDelimiters(delimiters), m_delimiterSet(delimiters),
+      m_nPosition(0) {}
+
+FWTokenizer::FWTokenizer(std::string&& text, const std::string& delimiters)
+    : m_strText(std::move(text)), m_pText(m_strText.data()), m_nSize(m_strText.size()), m_strDelimiters(delimiters),
+      m_delimiterSet(delimiters), m_nPosition(0) {}
+
+// A copy of a tokenizer that keeps its text reads its own copy of it.
+FWTokenizer::FWTokenizer(const FWTokenizer& other)
+    : m_strText(other.m_strText), m_pText(other.OwnsText() ? m_strText.data() : other.m_pText),
+      m_nSize(other.m_nSize), m_strDelimiters(other.m_strDelimiters), m_delimiterSet(other.m_delimiterSet),
+      m_nPosition(other.m_nPosition) {}
+
+FWTokenizer& FWTokenizer::operator=(const FWTokenizer& other) {
+  if (this == &other) return *this;
+  m_strText = other.m_strText;
+  m_pText = other.OwnsText() ? m_strText.data() : other.m_pText;
+  m_nSize = other.m_nSize;
+  m_strDelimiters = other.m_strDelimiters;
+  m_delimiterSet = other.m_delimiterSet;
+  m_nPosition = other.m_nPosition;
+  return *this;
+}
 
 bool FWTokenizer::Next(std::string& item) { return Next(item, m_delimiterSet); }
 
@@ -17,8 +47,8 @@ bool FWTokenizer::Next(std::string& item, const std::string& delimiters) {
 }
 
 bool FWTokenizer::Next(std::string& item, const ByteSet& delimiters) {
-  const std::size_t size = m_strText.size();
-  const char* text = m_strText.data();
+  const std::size_t size = m_nSize;
+  const char* text = m_pText;
   std::size_t start = m_nPosition;
   while (start < size && delimiters.Has(static_cast<unsigned char>(text[start]))) ++start;
   if (start == size) {
@@ -27,13 +57,21 @@ bool FWTokenizer::Next(std::string& item, const ByteSet& delimiters) {
     return false;
   }
   std::size_t end = start + 1;
-  while (end < size && !delimiters.Has(static_cast<unsigned char>(text[end]))) ++end;
-  item.assign(text + start, end - start);
+  if (delimiters.single >= 0) {
+    // One separator byte (the usual case): let memchr find it.
+    const void* found = std::memchr(text + end, delimiters.single, size - end);
+    end = found == NULL ? size : static_cast<std::size_t>(static_cast<const char*>(found) - text);
+  } else {
+    while (end < size && !delimiters.Has(static_cast<unsigned char>(text[end]))) ++end;
+  }
+  // Into the cleared item: no overlap to allow for, and its buffer is reused.
+  item.clear();
+  item.append(text + start, end - start);
   // The one separator that ended the item is consumed.
   m_nPosition = end < size ? end + 1 : size;
   return true;
 }
 
-std::string FWTokenizer::Rest() const { return m_strText.substr(m_nPosition); }
+std::string FWTokenizer::Rest() const { return std::string(m_pText + m_nPosition, m_nSize - m_nPosition); }
 
 }  // namespace CoreFW

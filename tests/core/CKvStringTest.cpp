@@ -17,6 +17,7 @@ struct TrimCase {
 
 const TrimCase kTrim[] = {
     {"", "", "", ""},
+    {"word", "word", "word", "word"},
     {"   ", "", "", ""},
     {"  two words  ", "two words  ", "  two words", "two words"},
     {"\tword\t", "\tword\t", "\tword\t", "\tword\t"},

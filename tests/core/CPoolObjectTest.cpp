@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 #include "AMessageData.h"
@@ -85,6 +88,53 @@ TEST_F(PoolTest, LowestAddressIsReusedFirst) {
   std::sort(items.begin(), items.end());
   for (Item* expected : items) EXPECT_EQ(Item::GetAvailable(), expected);
   for (Item* item : items) item->Release();
+}
+
+// Threads taking and giving back objects of one pool at once: no object is
+// handed to two holders at a time, and every object made is accounted for.
+TEST_F(PoolTest, ThreadsShareOnePoolWithoutHandingAnObjectOutTwice) {
+  Pool::SetObjectAllocationType(CoreFW::OBJECT_ALLOCATION_POOL);
+  const int kThreads = 4;
+  const int kHeld = 8;
+  const int kRounds = 2000;
+  std::mutex m;
+  std::condition_variable cv;
+  bool go = false;
+  int clashes = 0;
+  std::thread threads[kThreads];
+  for (int t = 0; t < kThreads; ++t) {
+    threads[t] = std::thread([&, t] {
+      {
+        std::unique_lock<std::mutex> g(m);
+        cv.wait(g, [&] { return go; });
+      }
+      int ownClashes = 0;
+      Item* held[kHeld];
+      for (int round = 0; round < kRounds; ++round) {
+        for (Item*& item : held) {
+          item = Item::GetAvailable();
+          // A reset object carries 0; anything else belongs to another holder.
+          if (item->value != 0) ++ownClashes;
+          item->value = t + 1;
+        }
+        for (Item* item : held) {
+          if (item->value != t + 1) ++ownClashes;
+          item->Release();
+        }
+      }
+      std::lock_guard<std::mutex> g(m);
+      clashes += ownClashes;
+    });
+  }
+  {
+    std::lock_guard<std::mutex> g(m);
+    go = true;
+  }
+  cv.notify_all();
+  for (std::thread& thread : threads) thread.join();
+  EXPECT_EQ(clashes, 0);
+  EXPECT_LE(Pool::GetObjectAllocatedSize(), kThreads * kHeld);
+  EXPECT_EQ(Pool::GetObjectPoolSize(), Pool::GetObjectAllocatedSize());
 }
 
 TEST_F(PoolTest, ObjectMadeWhilePoolingWasOffIsDeletedNotKept) {

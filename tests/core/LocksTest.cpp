@@ -136,6 +136,41 @@ TEST(LockKindTest, BoostMutexExcludesOtherThreads) {
   EXPECT_EQ(counter, 40000);
 }
 
+// Many threads, each entering twice per step, keep a shared counter exact:
+// the waits in the kernel and the wake-ups lose no step and let no two in.
+TEST(LockKindTest, CriticalSectionExcludesOtherThreadsUnderContention) {
+  std::unique_ptr<ASyncronizationClass> lock = Make(SYNC_FW_CRITICAL_SECTION);
+  const int kThreads = 6;
+  const int kSteps = 5000;
+  long counter = 0;
+  std::mutex m;
+  std::condition_variable cv;
+  bool go = false;
+  std::thread threads[kThreads];
+  for (std::thread& t : threads) {
+    t = std::thread([&] {
+      {
+        std::unique_lock<std::mutex> g(m);
+        cv.wait(g, [&] { return go; });
+      }
+      for (int i = 0; i < kSteps; ++i) {
+        CScopeLockSyncronization outer(lock.get());
+        CScopeLockSyncronization inner(lock.get());
+        long seen = counter;
+        std::this_thread::yield();  // others arrive and wait meanwhile
+        counter = seen + 1;
+      }
+    });
+  }
+  {
+    std::lock_guard<std::mutex> g(m);
+    go = true;
+  }
+  cv.notify_all();
+  for (std::thread& t : threads) t.join();
+  EXPECT_EQ(counter, static_cast<long>(kThreads) * kSteps);
+}
+
 // Records the calls it gets.
 class CountingLock : public ASyncronizationClass {
  public:
@@ -178,6 +213,20 @@ TEST(FWCriticalSectionTest, TryFailsAtOnceWhileAnotherThreadHolds) {
   section.Unlock();
   EXPECT_FALSE(FreeForOtherThread(section));
   section.Unlock();
+  EXPECT_FALSE(FreeForOtherThread(section));
+  section.Unlock();
+  EXPECT_TRUE(FreeForOtherThread(section));
+}
+
+// Leaving a section one does not hold neither frees it nor upsets its
+// holder's count.
+TEST(FWCriticalSectionTest, UnlockByAThreadThatDoesNotHoldItChangesNothing) {
+  FWCriticalSection section;
+  section.Unlock();  // held by nobody
+  EXPECT_TRUE(FreeForOtherThread(section));
+  section.Lock();
+  std::thread other([&] { section.Unlock(); });
+  other.join();
   EXPECT_FALSE(FreeForOtherThread(section));
   section.Unlock();
   EXPECT_TRUE(FreeForOtherThread(section));
