@@ -1,7 +1,6 @@
 #include "platform/FWTokenizer.h"
 
 #include <cstring>
-#include <utility>
 
 namespace CoreFW {
 
@@ -15,29 +14,7 @@ FWTokenizer::ByteSet::ByteSet(const std::string& members) : bits{0, 0, 0, 0}, si
 }
 
 FWTokenizer::FWTokenizer(const std::string& text, const std::string& delimiters)
-    : m_pText(text.data()), m_nSize(text.size()), m_strDelimiters(delimiters), m_delimiterSet(delimiters),
-      m_nPosition(0) {}
-
-FWTokenizer::FWTokenizer(std::string&& text, const std::string& delimiters)
-    : m_strText(std::move(text)), m_pText(m_strText.data()), m_nSize(m_strText.size()), m_strDelimiters(delimiters),
-      m_delimiterSet(delimiters), m_nPosition(0) {}
-
-// A copy of a tokenizer that keeps its text reads its own copy of it.
-FWTokenizer::FWTokenizer(const FWTokenizer& other)
-    : m_strText(other.m_strText), m_pText(other.OwnsText() ? m_strText.data() : other.m_pText),
-      m_nSize(other.m_nSize), m_strDelimiters(other.m_strDelimiters), m_delimiterSet(other.m_delimiterSet),
-      m_nPosition(other.m_nPosition) {}
-
-FWTokenizer& FWTokenizer::operator=(const FWTokenizer& other) {
-  if (this == &other) return *this;
-  m_strText = other.m_strText;
-  m_pText = other.OwnsText() ? m_strText.data() : other.m_pText;
-  m_nSize = other.m_nSize;
-  m_strDelimiters = other.m_strDelimiters;
-  m_delimiterSet = other.m_delimiterSet;
-  m_nPosition = other.m_nPosition;
-  return *this;
-}
+    : m_strText(text), m_strDelimiters(delimiters), m_delimiterSet(delimiters), m_nPosition(0) {}
 
 bool FWTokenizer::Next(std::string& item) { return Next(item, m_delimiterSet); }
 
@@ -47,8 +24,8 @@ bool FWTokenizer::Next(std::string& item, const std::string& delimiters) {
 }
 
 bool FWTokenizer::Next(std::string& item, const ByteSet& delimiters) {
-  const std::size_t size = m_nSize;
-  const char* text = m_pText;
+  const std::size_t size = m_strText.size();
+  const char* text = m_strText.data();
   std::size_t start = m_nPosition;
   while (start < size && delimiters.Has(static_cast<unsigned char>(text[start]))) ++start;
   if (start == size) {
@@ -72,6 +49,6 @@ bool FWTokenizer::Next(std::string& item, const ByteSet& delimiters) {
   return true;
 }
 
-std::string FWTokenizer::Rest() const { return std::string(m_pText + m_nPosition, m_nSize - m_nPosition); }
+std::string FWTokenizer::Rest() const { return m_strText.substr(m_nPosition); }
 
 }  // namespace CoreFW

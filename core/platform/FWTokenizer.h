@@ -8,20 +8,13 @@
 
 namespace CoreFW {
 
-/// Re-entrant tokenising of a text. Each call takes the next item:
-/// separators (any byte of the delimiter set) before it are skipped, runs of
-/// them count as one, and the one separator that ends an item is consumed.
-/// Works on the whole text, zero bytes included.
-///
-/// As classic tokenising works in the caller's buffer, a named text is read
-/// where it is: it must stay alive and unchanged while the tokenizer is used.
-/// A temporary text is kept by the tokenizer itself.
+/// Re-entrant tokenising of a text it keeps its own copy of. Each call takes
+/// the next item: separators (any byte of the delimiter set) before it are
+/// skipped, runs of them count as one, and the one separator that ends an
+/// item is consumed. Works on the whole text, zero bytes included.
 class ORBELIN_API FWTokenizer {
  public:
   FWTokenizer(const std::string& text, const std::string& delimiters);
-  FWTokenizer(std::string&& text, const std::string& delimiters);
-  FWTokenizer(const FWTokenizer& other);
-  FWTokenizer& operator=(const FWTokenizer& other);
 
   /// The next item with the delimiter set given at construction.
   bool Next(std::string& item);
@@ -42,11 +35,8 @@ class ORBELIN_API FWTokenizer {
   };
 
   bool Next(std::string& item, const ByteSet& delimiters);
-  bool OwnsText() const { return m_pText == m_strText.data(); }
 
-  std::string m_strText;  // the text when the tokenizer keeps it, else empty
-  const char* m_pText;    // the text tokenised
-  std::size_t m_nSize;
+  std::string m_strText;
   std::string m_strDelimiters;
   ByteSet m_delimiterSet;
   std::size_t m_nPosition;

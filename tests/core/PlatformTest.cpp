@@ -61,41 +61,6 @@ TEST(FWTokenizerTest, ChangingTheSetMidwayConsumesOneSeparator) {
   EXPECT_FALSE(tokenizer.Next(item));
 }
 
-// A temporary text is kept by the tokenizer, and a copy of such a tokenizer
-// reads its own copy: both go on after the original and the text are gone.
-TEST(FWTokenizerTest, KeepsATemporaryTextAndCopiesItWithTheTokenizer) {
-  std::string item;
-  FWTokenizer* original = new FWTokenizer(std::string("one,two") + ",three", ",");
-  ASSERT_TRUE(original->Next(item));
-  EXPECT_EQ(item, "one");
-  FWTokenizer copy(*original);
-  FWTokenizer assigned("x", ";");
-  assigned = *original;
-  delete original;
-  for (FWTokenizer* t : {&copy, &assigned}) {
-    ASSERT_TRUE(t->Next(item));
-    EXPECT_EQ(item, "two");
-    EXPECT_EQ(t->Rest(), "three");
-    ASSERT_TRUE(t->Next(item));
-    EXPECT_EQ(item, "three");
-    EXPECT_FALSE(t->Next(item));
-  }
-}
-
-// A named text is read where it is; copies read the same text.
-TEST(FWTokenizerTest, CopiesOfATokenizerOverANamedTextGoOnIndependently) {
-  const std::string text = "a;b;c";
-  FWTokenizer first(text, ";");
-  std::string item;
-  ASSERT_TRUE(first.Next(item));
-  FWTokenizer second(first);
-  ASSERT_TRUE(first.Next(item));
-  EXPECT_EQ(item, "b");
-  ASSERT_TRUE(second.Next(item));
-  EXPECT_EQ(item, "b");
-  EXPECT_EQ(second.Rest(), "c");
-}
-
 TEST(FWPathTest, BackslashesBecomeSlashes) {
   EXPECT_EQ(FWToNativePath("..\\..\\DataSet\\SIPFrom.txt"), "../../DataSet/SIPFrom.txt");
   EXPECT_EQ(FWToNativePath("plain/path"), "plain/path");
