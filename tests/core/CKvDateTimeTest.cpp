@@ -678,7 +678,10 @@ TEST_F(CKvDateTimeTest, WholeSecondDifferencesOfTextAndTime) {
 
 TEST_F(CKvDateTimeTest, CurrentTimeInEveryFormIsLocalNow) {
   SetZone(kCet);
-  const std::int64_t before = static_cast<std::int64_t>(std::time(NULL));
+  // Read from the same clock as the class: time() may lag a tick behind it.
+  FWTimeB64 start;
+  FWGetTimeB64(start);
+  const std::int64_t before = start.time;
 
   std::int64_t fromText = 0;
   const std::string text = DT::CurrentDateTime();
@@ -692,7 +695,9 @@ TEST_F(CKvDateTimeTest, CurrentTimeInEveryFormIsLocalNow) {
 
   FWTimeB64 clock = TimeB(1, 2, 3, 4);
   DT::CurrentDateTime(clock);
-  const std::int64_t after = static_cast<std::int64_t>(std::time(NULL));
+  FWTimeB64 end;
+  FWGetTimeB64(end);
+  const std::int64_t after = end.time;
 
   for (std::int64_t seconds : {fromText, fromTime, clock.time}) {
     EXPECT_GE(seconds, before);
