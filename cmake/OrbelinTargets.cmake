@@ -14,6 +14,9 @@ endif()
 function(orbelin_target_defaults target)
   target_compile_features(${target} PUBLIC cxx_std_17)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  # Calls inside a library go straight to its own functions; nothing of ours
+  # is meant to be interposed.
+  target_compile_options(${target} PRIVATE -fno-semantic-interposition)
   if(ORBELIN_SANITIZER_FLAGS)
     target_compile_options(${target} PRIVATE ${ORBELIN_SANITIZER_FLAGS})
     target_link_options(${target} PRIVATE ${ORBELIN_SANITIZER_FLAGS})
