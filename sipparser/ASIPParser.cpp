@@ -1,5 +1,7 @@
 #include "ASIPParser.h"
 
+#include "SIPItemScanner.h"
+
 #include <cstddef>
 #include <cstring>
 
@@ -8,23 +10,6 @@ namespace SIPParserFW {
 namespace {
 
 bool IsTableRow(_EnumSIPHeaderType row) { return row >= SIP_HEADER_ACCEPT && row <= SIP_HEADER_NONE; }
-
-// Scans `text` from `position` for the quote that closes an open one; a
-// backslash inside the quotes escapes the next byte. On return `position` is
-// where the scan stopped, so a caller that appends to the text can go on
-// from there instead of scanning again from the start.
-bool FindClosingQuote(const std::string& text, std::size_t& position) {
-  while (position < text.size()) {
-    if (text[position] == '\\') {
-      position += 2;
-    } else if (text[position] == '"') {
-      return true;
-    } else {
-      ++position;
-    }
-  }
-  return false;
-}
 
 }  // namespace
 
@@ -115,7 +100,7 @@ std::string ASIPParser::GetQuotedString(const std::string& token, const std::str
   std::string item(token);
   std::size_t position = static_cast<std::size_t>(open - token.data()) + 1;
   std::string piece;
-  while (!FindClosingQuote(item, position) && context != NULL && context->Next(piece, delimiter)) {
+  while (!SIPItemScanner::FindClosingQuote(item, position) && context != NULL && context->Next(piece, delimiter)) {
     item += delimiter;
     item += piece;
   }

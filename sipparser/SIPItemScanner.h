@@ -1,10 +1,10 @@
 #pragma once
 
 // Cuts the text of a list into its items in place, for the list parsers that
-// run on every header: it splits as CoreFW::FWTokenizer does and keeps quoted
-// items whole as ASIPParser::GetQuotedString does, but hands out views into
-// the text, so nothing is copied unless a quoted item has to be joined.
-// Internal to the library.
+// run on every header: the tokenising of CoreFW::FWTokenScanner, plus quoted
+// items kept whole as ASIPParser::GetQuotedString keeps them, handing out
+// views into the text, so nothing is copied unless a quoted item has to be
+// joined. Internal to the library.
 
 #include <cstddef>
 #include <cstdint>
@@ -12,38 +12,14 @@
 #include <string>
 #include <string_view>
 
+#include "platform/FWTokenScanner.h"
+
 namespace SIPParserFW {
 
-class SIPItemScanner {
+class SIPItemScanner : public CoreFW::FWTokenScanner {
  public:
   /// `text` must outlive the scanner; every byte of `delimiters` separates.
-  SIPItemScanner(std::string_view text, const std::string& delimiters)
-      : m_text(text), m_delimiters(delimiters), m_position(0) {
-    for (unsigned char c : delimiters) m_set[c >> 6] |= std::uint64_t(1) << (c & 63);
-  }
-
-  /// The next piece: separators before it are skipped, runs of them count
-  /// as one, and the one separator that ends it is consumed.
-  bool Next(std::string_view& piece) {
-    const std::size_t size = m_text.size();
-    std::size_t start = m_position;
-    while (start < size && IsDelimiter(m_text[start])) ++start;
-    if (start == size) {
-      m_position = size;
-      return false;
-    }
-    std::size_t end = start + 1;
-    if (m_delimiters.size() == 1) {
-      // The usual list has one delimiter, which memchr finds fastest.
-      const void* found = std::memchr(m_text.data() + end, m_delimiters[0], size - end);
-      end = found == NULL ? size : static_cast<std::size_t>(static_cast<const char*>(found) - m_text.data());
-    } else {
-      while (end < size && !IsDelimiter(m_text[end])) ++end;
-    }
-    piece = m_text.substr(start, end - start);
-    m_position = end < size ? end + 1 : size;
-    return true;
-  }
+  SIPItemScanner(std::string_view text, const std::string& delimiters) : CoreFW::FWTokenScanner(text, delimiters) {}
 
   /// `value` itself, unless it opens a double quote it does not close: then
   /// the following pieces are joined to it in `joined`, each after the whole
@@ -57,7 +33,7 @@ class SIPItemScanner {
     if (FindClosingQuote(value, position) || !Next(piece)) return value;
     joined.assign(value.data(), value.size());
     do {
-      joined += m_delimiters;
+      joined += GetDelimiters();
       joined.append(piece.data(), piece.size());
     } while (!FindClosingQuote(joined, position) && Next(piece));
     return joined;
@@ -79,17 +55,6 @@ class SIPItemScanner {
     }
     return false;
   }
-
- private:
-  bool IsDelimiter(char c) const {
-    const unsigned char byte = static_cast<unsigned char>(c);
-    return (m_set[byte >> 6] >> (byte & 63)) & 1u;
-  }
-
-  std::string_view m_text;
-  std::string m_delimiters;
-  std::uint64_t m_set[4] = {0, 0, 0, 0};
-  std::size_t m_position;
 };
 
 }  // namespace SIPParserFW
