@@ -11,6 +11,7 @@
 #include "AMessageData.h"
 #include "AObjectRetentionClass.h"
 #include "PooledClassMacros.h"
+#include "support/PoolsRunDry.h"
 #include "support/RecordingLogger.h"
 
 namespace pooltest {
@@ -236,6 +237,28 @@ TEST_F(PoolTest, TrimIsAllOrNothingAndLogsBothLines) {
     for (int i = c.free; i < c.allocated; ++i) inUse[i]->Release();
     Pool::ReleaseAllocatedObjects();
   }
+}
+
+TEST_F(PoolTest, PoolWithoutALockStaysAtPlainAllocation) {
+  {
+    // The factory cannot make the critical section pooling needs.
+    testsupport::PoolsRunDry dry(0);
+    Pool::SetObjectAllocationType(CoreFW::OBJECT_ALLOCATION_POOL);
+  }
+  Item* a = Item::GetAvailable();
+  ASSERT_NE(a, nullptr);
+  EXPECT_FALSE(a->IsPooled());
+  a->Release();
+  EXPECT_EQ(Pool::GetObjectAllocatedSize(), 0);
+  EXPECT_EQ(Pool::GetObjectPoolSize(), 0);
+  Pool::ReleasePooledObjects(0, nullptr);
+  Pool::ReleaseAllocatedObjects();
+  // Once a lock can be had again, pooling works.
+  Pool::SetObjectAllocationType(CoreFW::OBJECT_ALLOCATION_POOL);
+  Item* b = Item::GetAvailable();
+  EXPECT_TRUE(b->IsPooled());
+  b->Release();
+  EXPECT_EQ(Pool::GetObjectPoolSize(), 1);
 }
 
 TEST_F(PoolTest, TrimWithoutLoggerStillTrims) {
