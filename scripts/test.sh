@@ -10,4 +10,6 @@ jobs="$(nproc)"
 # shellcheck disable=SC2086
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-Release}" ${CMAKE_ARGS:-}
 cmake --build "$build" -j "$jobs"
-ctest --test-dir "$build" --output-on-failure -j "$jobs"
+# TEST_LAUNCHER runs ctest through a wrapper (CI: setarch -R for ThreadSanitizer).
+# shellcheck disable=SC2086
+${TEST_LAUNCHER:-} ctest --test-dir "$build" --output-on-failure -j "$jobs"
