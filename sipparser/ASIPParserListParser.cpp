@@ -6,6 +6,7 @@
 #include "PooledClassMacros.h"
 #include "SIPItemScanner.h"
 #include "SIPParserErrorCodes.h"
+#include "SIPTextWriter.h"
 
 namespace SIPParserFW {
 
@@ -87,37 +88,42 @@ long ASIPParserListParser::Parse(const std::string& text) {
 }
 
 std::string ASIPParserListParser::ToString() const {
-  return m_bCreateStringInMultipleHeaderFormat ? GetMultipleHeaderString() : GetSingleHeaderString();
-}
-
-// Joined rather than trimmed afterwards, so an empty list or an empty
-// delimiter never cuts into the text. The first element's text becomes the
-// list's own, so a list of one is not copied again.
-std::string ASIPParserListParser::GetSingleHeaderString() const {
   std::string out;
-  for (std::list<ASIPParser*>::const_iterator it = m_SIPParserList.begin(); it != m_SIPParserList.end(); ++it) {
-    if (it == m_SIPParserList.begin()) {
-      out = (*it)->ToString();
-      continue;
-    }
-    out += m_strParserStringDelimiter;
-    out += ' ';
-    out += (*it)->ToString();
-  }
+  AppendTo(out);
   return out;
 }
 
-std::string ASIPParserListParser::GetMultipleHeaderString() const {
-  std::string out;
+void ASIPParserListParser::AppendTo(std::string& out) const {
+  if (m_bCreateStringInMultipleHeaderFormat) {
+    AppendMultipleHeaderString(out);
+  } else {
+    AppendSingleHeaderString(out);
+  }
+}
+
+// Joined rather than trimmed afterwards, so an empty list or an empty
+// delimiter never cuts into the text. Each element writes into the list's
+// text.
+void ASIPParserListParser::AppendSingleHeaderString(std::string& out) const {
+  for (std::list<ASIPParser*>::const_iterator it = m_SIPParserList.begin(); it != m_SIPParserList.end(); ++it) {
+    if (it != m_SIPParserList.begin()) {
+      out += m_strParserStringDelimiter;
+      out += ' ';
+    }
+    SIPTextWriter::Append(out, **it);
+  }
+}
+
+void ASIPParserListParser::AppendMultipleHeaderString(std::string& out) const {
+  if (m_SIPParserList.empty()) return;
   const std::string name = GetHeaderName();
   for (std::list<ASIPParser*>::const_iterator it = m_SIPParserList.begin(); it != m_SIPParserList.end(); ++it) {
     out += name;
     out += m_strColonDelimiter;
     out += ' ';
-    out += (*it)->ToString();
+    SIPTextWriter::Append(out, **it);
     out += m_strCRLFDelimiter;
   }
-  return out;
 }
 
 long ASIPParserListParser::AddSIPParser(ASIPParser* parser) {

@@ -49,13 +49,15 @@ class VANTREL_API ASIPParserListParser : public ASIPParser {
 
   /// Assignment with the copied elements in reverse order.
   ASIPParserListParser& ReverseCopy(const ASIPParserListParser& other);
+  /// Appends what the list base's ToString gives.
+  void AppendTo(std::string& out) const;
 
  private:
   void ReleaseASIPParserListParserData();
   void CopyASIPParserListParserData(const ASIPParserListParser& other);
   void ReverseCopyASIPParserListParserData(const ASIPParserListParser& other);
-  std::string GetSingleHeaderString() const;
-  std::string GetMultipleHeaderString() const;
+  void AppendSingleHeaderString(std::string& out) const;
+  void AppendMultipleHeaderString(std::string& out) const;
 
   std::list<ASIPParser*> m_SIPParserList;
   std::string m_strParserStringDelimiter;

@@ -40,12 +40,16 @@ long CSIPCSeqParser::Parse(const std::string& text) {
 std::string CSIPCSeqParser::ToString() const {
   std::string out;
   out.reserve(m_strNumber.size() + 1 + m_strMethod.size());
+  AppendTo(out);
+  return out;
+}
+
+void CSIPCSeqParser::AppendTo(std::string& out) const {
   out += m_strNumber;
   if (!m_strMethod.empty()) {
     out += ' ';
     out += m_strMethod;
   }
-  return out;
 }
 
 std::string CSIPCSeqParser::GetHeaderName() const { return GetRuntimeHeaderName(SIP_HEADER_CSEQ); }

@@ -23,7 +23,11 @@ class VANTREL_API CSIPCSeqParser : public ASIPParser {
   std::string GetHeaderName() const override;
 
  private:
+  friend struct SIPTextWriter;
+
   void ReleaseParameters() override;
+  // Appends what ToString gives.
+  void AppendTo(std::string& out) const;
 
   std::string m_strNumber;
   std::string m_strMethod;

@@ -50,10 +50,15 @@ std::string CSIPCallIDParser::ToString() const {
   if (m_pHost == NULL) return m_strCallID;
   std::string out;
   out.reserve(m_strCallID.size() + 1 + OptionalTextLength(m_pHost));
+  AppendTo(out);
+  return out;
+}
+
+void CSIPCallIDParser::AppendTo(std::string& out) const {
   out += m_strCallID;
+  if (m_pHost == NULL) return;
   out += '@';
   AppendOptionalText(out, m_pHost);
-  return out;
 }
 
 std::string CSIPCallIDParser::GetHeaderName() const { return GetRuntimeHeaderName(SIP_HEADER_CALL_ID); }

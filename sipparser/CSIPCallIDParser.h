@@ -36,7 +36,11 @@ class VANTREL_API CSIPCallIDParser : public ASIPParser {
   static std::string GenerateCallID(const std::string& host);
 
  private:
+  friend struct SIPTextWriter;
+
   void ReleaseParameters() override;
+  // Appends what ToString gives.
+  void AppendTo(std::string& out) const;
 
   std::string m_strCallID;
   CoreFW::CMessageData* m_pHost = NULL;

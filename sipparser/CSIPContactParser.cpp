@@ -41,4 +41,12 @@ std::string CSIPContactParser::ToString() const {
   return m_bContactStar ? kContactStar : ASIPParserListParser::ToString();
 }
 
+void CSIPContactParser::AppendTo(std::string& out) const {
+  if (m_bContactStar) {
+    out += kContactStar;
+  } else {
+    ASIPParserListParser::AppendTo(out);
+  }
+}
+
 }  // namespace SIPParserFW

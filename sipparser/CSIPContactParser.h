@@ -21,6 +21,11 @@ class VANTREL_API CSIPContactParser : public ASIPParserListParser {
   std::string ToString() const override;
 
  private:
+  friend struct SIPTextWriter;
+
+  // Appends what ToString gives.
+  void AppendTo(std::string& out) const;
+
   bool m_bContactStar = false;
 };
 

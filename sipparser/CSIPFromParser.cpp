@@ -122,17 +122,21 @@ std::string CSIPFromParser::ToString() const {
   out.reserve(OptionalTextLength(m_pDisplayName) + 3 +
               (m_pSIPURIParser != NULL ? m_pSIPURIParser->WrittenLengthBound() : 0) +
               (parameters ? m_pSIPFromParameters->WrittenLengthBound() : 0));
+  AppendTo(out);
+  return out;
+}
+
+void CSIPFromParser::AppendTo(std::string& out) const {
   AppendOptionalText(out, m_pDisplayName);
   if (m_pSIPURIParser != NULL) {
     if (m_bURLAngularBracket) out += '<';
     m_pSIPURIParser->AppendTo(out);
     if (m_bURLAngularBracket) out += '>';
   }
-  if (parameters) {
+  if (m_pSIPFromParameters != NULL && m_pSIPFromParameters->GetParamListSize() > 0) {
     out += kParametersDelimiter;
     m_pSIPFromParameters->AppendTo(out);
   }
-  return out;
 }
 
 std::string CSIPFromParser::GetHeaderName() const { return GetRuntimeHeaderName(SIP_HEADER_FROM); }

@@ -54,6 +54,11 @@ class VANTREL_API CSIPFromParser : public ASIPParser {
   void ReleaseParameters() override;
 
  private:
+  friend struct SIPTextWriter;
+
+  // Appends what ToString gives.
+  void AppendTo(std::string& out) const;
+
   CoreFW::CMessageData* m_pDisplayName = NULL;
   CSIPURIParser* m_pSIPURIParser = NULL;
   bool m_bURLAngularBracket = false;

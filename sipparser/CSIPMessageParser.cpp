@@ -9,6 +9,7 @@
 #include "CSIPViaParmParser.h"
 #include "SIPOptionalText.h"
 #include "SIPParserErrorCodes.h"
+#include "SIPTextWriter.h"
 
 ORBELIN_DEFINE_POOL(SIPParserFW::CSIPMessageParser);
 
@@ -123,12 +124,12 @@ class HeaderWriter {
       if constexpr (std::is_base_of_v<ASIPParserListParser, T>) {
         // In the multiple header format the list writes every line itself.
         if (member->GetCreateStringInMultipleHeaderFormat()) {
-          m_out += member->ToString();
+          SIPTextWriter::Append(m_out, *member);
           return;
         }
       }
       BeginLine(name);
-      m_out += member->ToString();
+      SIPTextWriter::Append(m_out, *member);
       m_out += m_lineEnd;
     }
   }
@@ -155,7 +156,7 @@ class HeaderWriter {
         m_out += ' ';
       }
       first = false;
-      m_out += element->ToString();
+      SIPTextWriter::Append(m_out, *element);
       if (multiple) m_out += m_lineEnd;
     }
     if (!multiple) m_out += m_lineEnd;
@@ -433,7 +434,7 @@ std::string CSIPMessageParser::ToString() const {
   if (m_pSIPMethodData != NULL) {
     AppendOptionalText(out, m_pSIPMethodData);
     out += ' ';
-    if (m_pSIPRequestURIParser != NULL) out += m_pSIPRequestURIParser->ToString();
+    if (m_pSIPRequestURIParser != NULL) SIPTextWriter::Append(out, *m_pSIPRequestURIParser);
     out += ' ';
     AppendOptionalText(out, m_pSIPVersionData);
   } else {

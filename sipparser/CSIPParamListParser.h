@@ -28,6 +28,7 @@ class VANTREL_API CSIPParamListParser : public ASIPParser {
   // list into their own text, without a string of its own in between.
   friend class CSIPURIParser;
   friend class CSIPFromParser;
+  friend class CSIPViaParmParser;
 
  public:
   /// Stores both delimiters, then parses `text` with them.

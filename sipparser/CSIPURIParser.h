@@ -64,6 +64,7 @@ class VANTREL_API CSIPURIParser : public ASIPParser {
   // The address classes parse the URI out of their own text and write it
   // into their own text, without a string of its own in between.
   friend class CSIPFromParser;
+  friend struct SIPTextWriter;
 
   void ReleaseParameters() override;
 

@@ -135,13 +135,17 @@ long CSIPViaParmParser::Parse(const std::string& viaParm) {
 }
 
 std::string CSIPViaParmParser::ToString() const {
-  const std::string params =
-      m_pViaParams != NULL && m_pViaParams->GetParamListSize() > 0 ? m_pViaParams->ToString() : std::string();
+  const bool params = m_pViaParams != NULL && m_pViaParams->GetParamListSize() > 0;
   std::string out;
   // Sized once: the three separators, the fields, ":" and the port, ";" and
   // the parameters.
   out.reserve(m_strProtocolName.size() + m_strProtocolVersion.size() + m_strTransport.size() + m_strHost.size() +
-              OptionalTextLength(m_pPort) + params.size() + 5);
+              OptionalTextLength(m_pPort) + (params ? m_pViaParams->WrittenLengthBound() : 0) + 5);
+  AppendTo(out);
+  return out;
+}
+
+void CSIPViaParmParser::AppendTo(std::string& out) const {
   out += m_strProtocolName;
   out += '/';
   out += m_strProtocolVersion;
@@ -155,9 +159,8 @@ std::string CSIPViaParmParser::ToString() const {
   }
   if (m_pViaParams != NULL && m_pViaParams->GetParamListSize() > 0) {
     out += kParamsDelimiter;
-    out += params;
+    m_pViaParams->AppendTo(out);
   }
-  return out;
 }
 
 }  // namespace SIPParserFW

@@ -44,7 +44,11 @@ class VANTREL_API CSIPViaParmParser : public ASIPParser {
   std::string ToString() const override;
 
  private:
+  friend struct SIPTextWriter;
+
   void ReleaseParameters() override;
+  // Appends what ToString gives.
+  void AppendTo(std::string& out) const;
 
   std::string m_strProtocolName;
   std::string m_strProtocolVersion;
