@@ -107,7 +107,7 @@ void ASIPParserListParser::AppendTo(std::string& out) const {
 void ASIPParserListParser::AppendSingleHeaderString(std::string& out) const {
   for (std::list<ASIPParser*>::const_iterator it = m_SIPParserList.begin(); it != m_SIPParserList.end(); ++it) {
     if (it != m_SIPParserList.begin()) {
-      out += m_strParserStringDelimiter;
+      SIPTextWriter::AppendDelimiter(out, m_strParserStringDelimiter);
       out += ' ';
     }
     SIPTextWriter::Append(out, **it);
@@ -119,10 +119,10 @@ void ASIPParserListParser::AppendMultipleHeaderString(std::string& out) const {
   const std::string name = GetHeaderName();
   for (std::list<ASIPParser*>::const_iterator it = m_SIPParserList.begin(); it != m_SIPParserList.end(); ++it) {
     out += name;
-    out += m_strColonDelimiter;
+    SIPTextWriter::AppendDelimiter(out, m_strColonDelimiter);
     out += ' ';
     SIPTextWriter::Append(out, **it);
-    out += m_strCRLFDelimiter;
+    SIPTextWriter::AppendDelimiter(out, m_strCRLFDelimiter);
   }
 }
 

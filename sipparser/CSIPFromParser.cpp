@@ -7,6 +7,7 @@
 #include "CSIPURIParser.h"
 #include "SIPOptionalText.h"
 #include "SIPParameterOwner.h"
+#include "SIPTextWriter.h"
 
 ORBELIN_DEFINE_POOL(SIPParserFW::CSIPFromParser);
 
@@ -134,7 +135,7 @@ void CSIPFromParser::AppendTo(std::string& out) const {
     if (m_bURLAngularBracket) out += '>';
   }
   if (m_pSIPFromParameters != NULL && m_pSIPFromParameters->GetParamListSize() > 0) {
-    out += kParametersDelimiter;
+    SIPTextWriter::AppendDelimiter(out, kParametersDelimiter);
     m_pSIPFromParameters->AppendTo(out);
   }
 }

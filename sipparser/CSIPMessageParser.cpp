@@ -130,14 +130,14 @@ class HeaderWriter {
       }
       BeginLine(name);
       SIPTextWriter::Append(m_out, *member);
-      m_out += m_lineEnd;
+      SIPTextWriter::AppendDelimiter(m_out, m_lineEnd);
     }
   }
 
  private:
   void BeginLine(const char* name) {
     m_out += name;
-    m_out += m_colon;
+    SIPTextWriter::AppendDelimiter(m_out, m_colon);
     m_out += ' ';
   }
 
@@ -152,14 +152,14 @@ class HeaderWriter {
       if (multiple) {
         BeginLine(name);
       } else if (!first) {
-        m_out += list.GetParserStringDelimiter();
+        SIPTextWriter::AppendDelimiter(m_out, list.GetParserStringDelimiter());
         m_out += ' ';
       }
       first = false;
       SIPTextWriter::Append(m_out, *element);
-      if (multiple) m_out += m_lineEnd;
+      if (multiple) SIPTextWriter::AppendDelimiter(m_out, m_lineEnd);
     }
-    if (!multiple) m_out += m_lineEnd;
+    if (!multiple) SIPTextWriter::AppendDelimiter(m_out, m_lineEnd);
   }
 
   std::string& m_out;
@@ -444,7 +444,7 @@ std::string CSIPMessageParser::ToString() const {
     out += ' ';
     AppendOptionalText(out, m_pSIPReasonPhraseData);
   }
-  out += m_strCRLFDelimiter;
+  SIPTextWriter::AppendDelimiter(out, m_strCRLFDelimiter);
 
   HeaderWriter writer(out, m_strColonDelimiter, m_strCRLFDelimiter);
   for (_EnumSIPHeaderType row : kWriteOrder.rows) {
@@ -462,7 +462,7 @@ std::string CSIPMessageParser::ToString() const {
 
   // The empty line, then the body exactly as stored, so that parsing the
   // text again gives the same body.
-  out += m_strCRLFDelimiter;
+  SIPTextWriter::AppendDelimiter(out, m_strCRLFDelimiter);
   AppendOptionalText(out, m_pSIPMessageBodyData);
   return out;
 }

@@ -5,6 +5,7 @@
 
 #include "SIPItemScanner.h"
 #include "SIPParserErrorCodes.h"
+#include "SIPTextWriter.h"
 
 ORBELIN_DEFINE_POOL(SIPParserFW::CSIPParamListParser);
 
@@ -170,7 +171,7 @@ void CSIPParamListParser::AppendTo(std::string& out) const {
     const CSIPParam* param = it->second;
     if (param == NULL) continue;
     if (!first) {
-      out += m_strParametersDelimiter;
+      SIPTextWriter::AppendDelimiter(out, m_strParametersDelimiter);
       if (m_bBlankAfterParametersDelimiter) out += ' ';
     }
     first = false;
@@ -179,7 +180,7 @@ void CSIPParamListParser::AppendTo(std::string& out) const {
     out += name;
     // "lr" and flags (value equal to the name) are written by name alone.
     if (name != kLooseRouteName && name != value) {
-      out += m_strParamAndValueDelimiter;
+      SIPTextWriter::AppendDelimiter(out, m_strParamAndValueDelimiter);
       out += value;
     }
   }

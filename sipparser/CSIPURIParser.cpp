@@ -6,6 +6,7 @@
 #include "CSIPParamListParser.h"
 #include "SIPOptionalText.h"
 #include "SIPParserErrorCodes.h"
+#include "SIPTextWriter.h"
 
 ORBELIN_DEFINE_POOL(SIPParserFW::CSIPURIParser);
 
@@ -192,7 +193,7 @@ void CSIPURIParser::AppendTo(std::string& out) const {
     AppendOptionalText(out, m_pPort);
   }
   if (m_pSIPURIParameters != NULL && m_pSIPURIParameters->GetParamListSize() > 0) {
-    out += kParametersDelimiter;
+    SIPTextWriter::AppendDelimiter(out, kParametersDelimiter);
     m_pSIPURIParameters->AppendTo(out);
   }
   if (m_pSIPURIHeaders != NULL && m_pSIPURIHeaders->GetParamListSize() > 0) {

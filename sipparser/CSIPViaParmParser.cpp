@@ -7,6 +7,7 @@
 #include "CSIPParamListParser.h"
 #include "SIPOptionalText.h"
 #include "SIPParserErrorCodes.h"
+#include "SIPTextWriter.h"
 
 ORBELIN_DEFINE_POOL(SIPParserFW::CSIPViaParmParser);
 
@@ -158,7 +159,7 @@ void CSIPViaParmParser::AppendTo(std::string& out) const {
     AppendOptionalText(out, m_pPort);
   }
   if (m_pViaParams != NULL && m_pViaParams->GetParamListSize() > 0) {
-    out += kParamsDelimiter;
+    SIPTextWriter::AppendDelimiter(out, kParamsDelimiter);
     m_pViaParams->AppendTo(out);
   }
 }

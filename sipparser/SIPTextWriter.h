@@ -4,6 +4,7 @@
 // most often append their text to a buffer they are handed, so no text of
 // their own is built and then copied again. Internal to the library.
 
+#include <cstddef>
 #include <string>
 
 #include "ASIPParser.h"
@@ -14,6 +15,24 @@ namespace SIPParserFW {
 struct SIPTextWriter {
   /// Appends exactly the text `parser.ToString()` gives.
   static void Append(std::string& out, const ASIPParser& parser);
+
+  /// Appends a delimiter. Delimiters are mostly one byte, which is pushed
+  /// rather than appended as a text.
+  static void AppendDelimiter(std::string& out, const std::string& delimiter) {
+    if (delimiter.size() == 1) {
+      out.push_back(delimiter[0]);
+    } else {
+      out += delimiter;
+    }
+  }
+  template <std::size_t N>
+  static void AppendDelimiter(std::string& out, const char (&delimiter)[N]) {
+    if constexpr (N == 2) {
+      out.push_back(delimiter[0]);
+    } else {
+      out.append(delimiter, N - 1);
+    }
+  }
 
  private:
   // An object of `Class`, written by `Writer`, the class whose ToString
