@@ -179,7 +179,8 @@ void CSIPParamListParser::AppendTo(std::string& out) const {
     const std::string& value = param->GetParameterValue();
     out += name;
     // "lr" and flags (value equal to the name) are written by name alone.
-    if (name != kLooseRouteName && name != value) {
+    // Compared as a view: lengths first, without a call for most names.
+    if (std::string_view(name) != kLooseRouteName && name != value) {
       SIPTextWriter::AppendDelimiter(out, m_strParamAndValueDelimiter);
       out += value;
     }
