@@ -29,7 +29,9 @@ void AppendCopies(Iterator first, Iterator last, std::list<ASIPParser*>& out) {
 ORBELIN_POOLED_LIFECYCLE(ASIPParserListParser, ASIPParser)
 
 void ASIPParserListParser::ReleaseASIPParserListParserData() {
-  m_strParserStringDelimiter = kDefaultDelimiter;
+  // Mostly the delimiter is still the default: compared as a view, without
+  // the call an assignment costs.
+  if (std::string_view(m_strParserStringDelimiter) != kDefaultDelimiter) m_strParserStringDelimiter = kDefaultDelimiter;
   m_bCreateStringInMultipleHeaderFormat = false;
   while (!m_SIPParserList.empty()) {
     ASIPParser* element = m_SIPParserList.front();
