@@ -93,12 +93,16 @@ long CSIPAuthorizationParser::ParseSIPAuthorizationCredentialStringList(const st
 }
 
 std::string CSIPAuthorizationParser::ToString() const {
-  return SchemeAndItemsToString(m_strAuthorizationType, SIPAuthorizationCredentialListToString());
+  std::string out;
+  AppendTo(out);
+  return out;
 }
 
-std::string CSIPAuthorizationParser::SIPAuthorizationCredentialListToString() const {
-  return CredentialItemsToString(*this, m_CredentialItems, m_pSIPOtherCredentialParameters,
-                                 m_strSIPCredentialStringDelimiter, m_strSIPCredentialNameAndValueDelimiter);
+void CSIPAuthorizationParser::AppendTo(std::string& out) const {
+  out += m_strAuthorizationType;
+  out += ' ';
+  AppendCredentialItems(out, *this, m_CredentialItems, m_pSIPOtherCredentialParameters,
+                        m_strSIPCredentialStringDelimiter, m_strSIPCredentialNameAndValueDelimiter);
 }
 
 std::string CSIPAuthorizationParser::GetHeaderName() const { return GetRuntimeHeaderName(SIP_HEADER_AUTHORIZATION); }

@@ -66,9 +66,12 @@ class VANTREL_API CSIPAuthorizationParser : public ASIPParser {
   void ReleaseParameters() override;
 
  private:
+  friend struct SIPTextWriter;
+
   void CopyCSIPAuthorizationParserData(const CSIPWWWAuthenticateParser& challenge);
+  // Appends what ToString gives.
+  void AppendTo(std::string& out) const;
   long ParseSIPAuthorizationCredentialStringList(const std::string& list);
-  std::string SIPAuthorizationCredentialListToString() const;
 
   static const std::string m_strSIPCredentialStringDelimiter;
   static const std::string m_strSIPCredentialNameAndValueDelimiter;

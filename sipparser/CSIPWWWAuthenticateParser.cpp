@@ -72,12 +72,16 @@ long CSIPWWWAuthenticateParser::ParseSIPWWWAuthenticateChallengeStringList(const
 }
 
 std::string CSIPWWWAuthenticateParser::ToString() const {
-  return SchemeAndItemsToString(m_strWWWAuthenticateType, SIPWWWAuthenticateChallengeListToString());
+  std::string out;
+  AppendTo(out);
+  return out;
 }
 
-std::string CSIPWWWAuthenticateParser::SIPWWWAuthenticateChallengeListToString() const {
-  return CredentialItemsToString(*this, m_ChallengeItems, m_pSIPOtherChallengeParameters,
-                                 m_strSIPChallengeStringDelimiter, m_strSIPChallengeNameAndValueDelimiter);
+void CSIPWWWAuthenticateParser::AppendTo(std::string& out) const {
+  out += m_strWWWAuthenticateType;
+  out += ' ';
+  AppendCredentialItems(out, *this, m_ChallengeItems, m_pSIPOtherChallengeParameters,
+                        m_strSIPChallengeStringDelimiter, m_strSIPChallengeNameAndValueDelimiter);
 }
 
 std::string CSIPWWWAuthenticateParser::GetHeaderName() const {

@@ -56,8 +56,11 @@ class VANTREL_API CSIPWWWAuthenticateParser : public ASIPParser {
   void ReleaseParameters() override;
 
  private:
+  friend struct SIPTextWriter;
+
   long ParseSIPWWWAuthenticateChallengeStringList(const std::string& list);
-  std::string SIPWWWAuthenticateChallengeListToString() const;
+  // Appends what ToString gives.
+  void AppendTo(std::string& out) const;
 
   static const std::string m_strSIPChallengeStringDelimiter;
   static const std::string m_strSIPChallengeNameAndValueDelimiter;

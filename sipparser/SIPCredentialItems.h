@@ -154,24 +154,14 @@ struct SIPDropOtherCredentialItem {
   long operator()(std::string_view, std::string_view) const { return SIP_ERR_SUCCESS; }
 };
 
-/// The item text: name, name/value delimiter and text of every present field
-/// in table order, then the other items unless there are none, joined by
-/// `listDelimiter`. "" when nothing is present.
+/// Appends the item text: name, name/value delimiter and text of every
+/// present field in table order, then the other items unless there are none,
+/// joined by `listDelimiter`. Nothing when nothing is present.
 template <class T, std::size_t N>
-std::string CredentialItemsToString(const T& object, const SIPCredentialItem<T> (&items)[N],
-                                    const CSIPParamListParser* others, const std::string& listDelimiter,
-                                    const std::string& nameValueDelimiter) {
-  // An empty list of other items adds nothing, so no delimiter dangles.
-  const std::string otherText = others == NULL ? std::string() : others->ToString();
-  // Sized once for every part and its delimiter.
-  std::size_t size = otherText.size() + listDelimiter.size();
-  for (const SIPCredentialItem<T>& item : items) {
-    const CoreFW::CMessageData* holder = object.*item.pField;
-    if (holder == NULL) continue;
-    size += item.strName.size() + nameValueDelimiter.size() + OptionalTextLength(holder) + listDelimiter.size();
-  }
-  std::string out;
-  out.reserve(size);
+void AppendCredentialItems(std::string& out, const T& object, const SIPCredentialItem<T> (&items)[N],
+                           const CSIPParamListParser* others, const std::string& listDelimiter,
+                           const std::string& nameValueDelimiter) {
+  const std::size_t start = out.size();
   for (const SIPCredentialItem<T>& item : items) {
     const CoreFW::CMessageData* holder = object.*item.pField;
     if (holder == NULL) continue;
@@ -180,22 +170,23 @@ std::string CredentialItemsToString(const T& object, const SIPCredentialItem<T> 
     AppendOptionalText(out, holder);
     out += listDelimiter;
   }
+  // An empty list of other items adds nothing, so no delimiter dangles.
+  const std::string otherText = others == NULL ? std::string() : others->ToString();
   if (!otherText.empty()) {
     out += otherText;
     out += listDelimiter;
   }
-  // Drop the delimiter after the last item; an empty text stays empty.
-  if (!out.empty()) out.erase(out.size() - listDelimiter.size());
-  return out;
+  // Drop the delimiter after the last item; an empty item text stays empty.
+  if (out.size() != start) out.erase(out.size() - listDelimiter.size());
 }
 
-/// A scheme, one blank and an item text, in one buffer.
-inline std::string SchemeAndItemsToString(const std::string& scheme, const std::string& items) {
+/// The item text AppendCredentialItems appends, in a buffer of its own.
+template <class T, std::size_t N>
+std::string CredentialItemsToString(const T& object, const SIPCredentialItem<T> (&items)[N],
+                                    const CSIPParamListParser* others, const std::string& listDelimiter,
+                                    const std::string& nameValueDelimiter) {
   std::string out;
-  out.reserve(scheme.size() + 1 + items.size());
-  out += scheme;
-  out += ' ';
-  out += items;
+  AppendCredentialItems(out, object, items, others, listDelimiter, nameValueDelimiter);
   return out;
 }
 

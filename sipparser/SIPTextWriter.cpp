@@ -4,6 +4,7 @@
 #include <type_traits>
 #include <typeinfo>
 
+#include "CSIPAuthorizationParser.h"
 #include "CSIPCSeqParser.h"
 #include "CSIPCallIDParser.h"
 #include "CSIPContactParser.h"
@@ -16,6 +17,7 @@
 #include "CSIPURIParser.h"
 #include "CSIPUserAgentParser.h"
 #include "CSIPViaParmParser.h"
+#include "CSIPWWWAuthenticateParser.h"
 
 namespace SIPParserFW {
 
@@ -59,6 +61,8 @@ void SIPTextWriter::Append(std::string& out, const ASIPParser& parser) {
       {&typeid(CSIPServerParser), AppendValue<CSIPServerParser, &CSIPServerParser::GetServerString>},
       {&typeid(CSIPSubjectParser), AppendValue<CSIPSubjectParser, &CSIPSubjectParser::GetSubjectString>},
       {&typeid(CSIPReplyToParser), AppendWith<CSIPReplyToParser, CSIPFromParser>},
+      {&typeid(CSIPAuthorizationParser), AppendWith<CSIPAuthorizationParser>},
+      {&typeid(CSIPWWWAuthenticateParser), AppendWith<CSIPWWWAuthenticateParser>},
   };
   // The class's one type_info lives in this library; should a class ever be
   // described by another copy, it is only written the slower way.
