@@ -8,9 +8,20 @@
 #include <string>
 #include <vector>
 
+#include "CSIPAuthorizationParser.h"
+#include "CSIPCSeqParser.h"
+#include "CSIPCallIDParser.h"
+#include "CSIPContactParser.h"
+#include "CSIPContentTypeParser.h"
+#include "CSIPFromParser.h"
+#include "CSIPProxyAuthorizationParser.h"
 #include "CSIPRequireParser.h"
 #include "CSIPStringDataParser.h"
 #include "CSIPSupportedParser.h"
+#include "CSIPToParser.h"
+#include "CSIPURIParser.h"
+#include "CSIPViaParmParser.h"
+#include "CSIPWWWAuthenticateParser.h"
 #include "SIPParserErrorCodes.h"
 
 namespace {
@@ -123,6 +134,56 @@ TEST(ASIPParserListParserTest, AddAndReleaseElements) {
   EXPECT_EQ(list->ToString(), "a, c, z");
   other->Release();
   list->Release();
+}
+
+template <class T>
+ASIPParser* Make() {
+  return T::GetAvailable();
+}
+
+struct ForeignElementCase {
+  const char* name;
+  ASIPParser* (*make)();
+  const char* value;
+};
+
+// Elements of other classes than the list's own, derived classes among
+// them: each is written exactly as its own ToString writes it.
+const ForeignElementCase kForeignElements[] = {
+    {"address", Make<CSIPFromParser>, "\"Bo\" <sip:bo@h:5060;lr>;tag=1"},
+    {"address under To", Make<CSIPToParser>, "<sip:al@h>;tag=2"},
+    {"via-parm", Make<CSIPViaParmParser>, "SIP/2.0/UDP h:5060;branch=z9;rport"},
+    {"call-id", Make<CSIPCallIDParser>, "abc@host"},
+    {"cseq", Make<CSIPCSeqParser>, "7 INVITE"},
+    {"uri", Make<CSIPURIParser>, "sip:u:p@h:1;b=2;a?x=1&y"},
+    {"media type of a derived class", Make<CSIPContentTypeParser>, "text/plain;charset=utf-8"},
+    {"credentials", Make<CSIPAuthorizationParser>, "Digest username=\"u\", realm=\"r\", opaque=\"o\""},
+    {"credentials of a derived class", Make<CSIPProxyAuthorizationParser>, "Digest username=\"p\", nc=00000001"},
+    {"challenge", Make<CSIPWWWAuthenticateParser>, "Digest realm=\"r\", nonce=\"n\", stale=FALSE"},
+    {"list of addresses", Make<CSIPContactParser>, "<sip:a@h>, <sip:b@h>;q=0.5"},
+    {"contact star", Make<CSIPContactParser>, "*"},
+};
+
+TEST(ASIPParserListParserTest, ElementsOfAnyClassWriteTheirOwnText) {
+  for (bool multiple : {false, true}) {
+    CSIPSupportedParser* list = CSIPSupportedParser::GetAvailable();
+    list->SetCreateStringInMultipleHeaderFormat(multiple);
+    std::string expected;
+    for (const ForeignElementCase& c : kForeignElements) {
+      SCOPED_TRACE(c.name);
+      ASIPParser* element = c.make();
+      ASSERT_EQ(element->Parse(c.value), SIP_ERR_SUCCESS);
+      const std::string own = element->ToString();
+      if (multiple) {
+        expected += list->GetHeaderName() + ": " + own + "\n";
+      } else {
+        expected += (expected.empty() ? "" : ", ") + own;
+      }
+      list->AddSIPParser(element);
+    }
+    EXPECT_EQ(list->ToString(), expected);
+    list->Release();
+  }
 }
 
 TEST(ASIPParserListParserTest, CopyKeepsDelimiterFlagOrderAndStatus) {
