@@ -30,16 +30,10 @@ CGlobalConfiguration::CGlobalConfiguration() {}
 CGlobalConfiguration::~CGlobalConfiguration() { Unload(); }
 
 int CGlobalConfiguration::Load(const std::string& path, bool update) {
-  std::ifstream file(path.c_str());
-  if (!file.is_open()) throw new CBaseException("file " + path + " could not open", 0);
-
   int count = 0;
-  std::string line;
-  while (ReadLine(file, line)) {
-    if (!IsItemLine(line)) continue;
+  ReadItemLines(path, [&](const std::string& line) {
     std::string::size_type comma = line.find(',');
     if (comma == std::string::npos) {
-      file.close();
       throw new CBaseException(
           "Delimiter Between Parameter Name and Value not found in String" + line + " in file " + path, 0);
     }
@@ -52,16 +46,10 @@ int CGlobalConfiguration::Load(const std::string& path, bool update) {
     CGlobalConfigurationItem* held = NULL;
     if (update && IsGlobalConfigurationItemFound(name, &held)) {
       held->SetGlobalParameterValue(value);
-      continue;
-    }
-    if (AddGlobalConfigurationItem(name, value) != FW_ERR_SUCCESS) {
-      file.close();
+    } else if (AddGlobalConfigurationItem(name, value) != FW_ERR_SUCCESS) {
       throw new CBaseException("Not Enough Memory to Create CGlobalConfigurationItem Object \r\n", 0);
     }
-  }
-  // A read error (a folder given as the file, say) is not an end of file.
-  if (file.bad()) throw new CBaseException("file " + path + " could not open", 0);
-  file.close();
+  });
   return count;
 }
 
@@ -71,16 +59,13 @@ void CGlobalConfiguration::Unload() {
 }
 
 long CGlobalConfiguration::Save(const std::string& path) {
-  std::ofstream file(path.c_str(), std::ios::out | std::ios::trunc);
-  if (!file.is_open()) return FW_ERR_CONFIGURATION_FILE_NOT_OPEN_FOR_WRITING;
-  WriteStaticDataToFile(file);
-  for (const ItemMap::value_type& entry : m_GlobalConfigurationItemMap) {
-    file << entry.second->GetGlobalParameterName() << ", " << entry.second->GetGlobalParameterValue() << "\n\n";
-  }
-  file.close();
-  // A file that took the banner but not the items is no saved table.
-  if (file.fail()) return FW_ERR_CONFIGURATION_FILE_NOT_OPEN_FOR_WRITING;
-  return FW_ERR_SUCCESS;
+  bool written = WriteConfigurationFile(path, [this](std::ostream& file) {
+    for (const ItemMap::value_type& entry : m_GlobalConfigurationItemMap) {
+      file << entry.second->GetGlobalParameterName() << ", " << entry.second->GetGlobalParameterValue() << "\n\n";
+    }
+  });
+  // A file that took the banner but not the items is no saved table either.
+  return written ? FW_ERR_SUCCESS : FW_ERR_CONFIGURATION_FILE_NOT_OPEN_FOR_WRITING;
 }
 
 int CGlobalConfiguration::GetSize() const { return static_cast<int>(m_GlobalConfigurationItemMap.size()); }

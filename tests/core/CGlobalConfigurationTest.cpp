@@ -7,13 +7,12 @@
 #include <map>
 #include <string>
 
-#include "CBaseException.h"
 #include "FWErrorCodes.h"
 #include "support/TempFolder.h"
+#include "support/ThrownMessage.h"
 
 namespace {
 
-using CoreFW::CBaseException;
 using CoreFW::CGlobalConfiguration;
 using CoreFW::CGlobalConfigurationItem;
 
@@ -26,19 +25,6 @@ Table Contents(CGlobalConfiguration& config) {
     table[entry.first] = entry.second->GetGlobalParameterValue();
   }
   return table;
-}
-
-// The message of the CBaseException that Load throws; "" when it returns.
-std::string LoadFailure(CGlobalConfiguration& config, const std::string& path, bool update) {
-  try {
-    config.Load(path, update);
-  } catch (CBaseException* e) {
-    std::string message = e->GetExceptionMessage();
-    EXPECT_EQ(e->GetExceptionID(), 0);
-    delete e;
-    return message;
-  }
-  return "";
 }
 
 struct GoodFileCase {
@@ -108,7 +94,7 @@ TEST(CGlobalConfigurationTest, LoadFailuresThrowTheirTextsAndKeepEarlierLines) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     CGlobalConfiguration config;
-    EXPECT_EQ(LoadFailure(config, c.path, false), c.message);
+    EXPECT_EQ(ThrownMessage([&] { config.Load(c.path, false); }), c.message);
     EXPECT_EQ(Contents(config), c.kept);
   }
 }
