@@ -1,5 +1,6 @@
 #include "AConfiguration.h"
 
+#include "CBaseException.h"
 #include "CKvString.h"
 #include "platform/FWTextFile.h"
 
@@ -22,6 +23,27 @@ bool AConfiguration::ReadLine(std::istream& stream, std::string& line) {
 bool AConfiguration::IsItemLine(const std::string& line) {
   if (line.empty() || line == "\r\n" || line == "\r" || line == "\n") return false;
   return line[0] != '$';
+}
+
+void AConfiguration::ReadItemLines(const std::string& path, const std::function<void(const std::string&)>& take) {
+  std::ifstream file(path.c_str());
+  if (!file.is_open()) throw new CBaseException("file " + path + " could not open", 0);
+  std::string line;
+  while (ReadLine(file, line)) {
+    if (IsItemLine(line)) take(line);
+  }
+  // A read error (a folder given as the file, say) is not an end of file.
+  if (file.bad()) throw new CBaseException("file " + path + " could not open", 0);
+}
+
+bool AConfiguration::WriteConfigurationFile(const std::string& path,
+                                            const std::function<void(std::ostream&)>& items) {
+  std::ofstream file(path.c_str(), std::ios::out | std::ios::trunc);
+  if (!file.is_open()) return false;
+  WriteStaticDataToFile(file);
+  items(file);
+  file.close();
+  return !file.fail();
 }
 
 }  // namespace CoreFW

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <fstream>
+#include <functional>
 #include <istream>
+#include <ostream>
 #include <string>
 
 #include "OrbelinExport.h"
@@ -32,6 +34,13 @@ class ORBELIN_API AConfiguration {
   static bool ReadLine(std::istream& stream, std::string& line);
   /// Whether a trimmed line holds an item (it is neither empty nor a comment).
   static bool IsItemLine(const std::string& line);
+  /// Gives `take` every item line of the file, trimmed. Throws a CBaseException
+  /// pointer "file <path> could not open" when the file cannot be read; what
+  /// `take` throws passes through with the file closed.
+  static void ReadItemLines(const std::string& path, const std::function<void(const std::string&)>& take);
+  /// Creates or truncates the file, writes the banner, then lets `items` write
+  /// the rest. False when the file cannot be opened or a write fails.
+  bool WriteConfigurationFile(const std::string& path, const std::function<void(std::ostream&)>& items);
 
  private:
   virtual long WriteStaticDataToFile(std::ofstream& stream) = 0;

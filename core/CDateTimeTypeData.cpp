@@ -1,0 +1,21 @@
+#include "CDateTimeTypeData.h"
+
+ORBELIN_DEFINE_POOL(CoreFW::CDateTimeTypeData);
+
+namespace CoreFW {
+
+ORBELIN_POOLED_LIFECYCLE(CDateTimeTypeData, AMessageData)
+ORBELIN_POOLED_ACCESS(CDateTimeTypeData, AMessageData)
+
+void CDateTimeTypeData::ReleaseCDateTimeTypeDataData() {
+  m_DateTimeData.time = -1;
+  m_DateTimeData.millitm = 0;
+  m_DateTimeData.timezone = 0;
+  m_DateTimeData.dstflag = 0;
+}
+
+void CDateTimeTypeData::CopyCDateTimeTypeDataData(const CDateTimeTypeData& other) {
+  m_DateTimeData = other.m_DateTimeData;
+}
+
+}  // namespace CoreFW
