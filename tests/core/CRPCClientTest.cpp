@@ -3,10 +3,12 @@
 
 #include <string>
 
+#include "AApplication.h"
 #include "FWErrorCodes.h"
 #include "net/CRPCClient.h"
 #include "net/CRPCServer.h"
 #include "support/RPCTestSupport.h"
+#include "support/RecordingLogger.h"
 
 namespace {
 
@@ -117,6 +119,37 @@ TEST(CRPCClientTest, CloseOnAnUnboundClient) {
   CRPCClient client(NULL);
   EXPECT_EQ(client.Close(), 0);
   EXPECT_EQ(client.Close(), 0);
+}
+
+class LoggingApplication : public AApplication {
+ public:
+  explicit LoggingApplication(ALogger* logger) : AApplication("RPCClientTestApp") { SetLogger(logger); }
+
+ protected:
+  long OnStarted() override { return 0; }
+  long OnStop() override { return 0; }
+};
+
+TEST(CRPCClientTest, FailedListeningCheckIsLoggedAndKept) {
+  RecordingLogger logger;
+  LoggingApplication application(&logger);
+  const std::string port = rpctest::FreeLoopbackPort();
+  {
+    CRPCClient client(&application);
+    EXPECT_EQ(client.Connect("127.0.0.1", port, "ncacn_ip_tcp"), FW_ERR_RPC_SERVER_NOT_LISTENING);
+    EXPECT_EQ(client.GetRPCException().m_strErrorMessage, "UNAVAILABLE");
+  }
+  CRPCClient client(&application);
+  logger.lines.clear();
+  client.Connect("127.0.0.1", port, "ncacn_ip_tcp");
+  ASSERT_EQ(logger.lines.size(), 4u);
+  EXPECT_EQ(logger.lines[0].text, "CRPCClient::Connect():IN\t RPC_SERVER_IP: 127.0.0.1\t RPC_PORT : " + port + "\t");
+  EXPECT_EQ(logger.lines[1].logID, 0xFF0B0004u);
+  EXPECT_EQ(logger.lines[1].level, LOG_LEVEL_ERR);
+  EXPECT_EQ(logger.lines[1].text, "CRPCClient::Connect():ERR\tNot Connected To RPC Server\tER_CODE: 0x0000000e\t "
+                                  "ER_MSG: UNAVAILABLE\tRPC_SERVER_IP: 127.0.0.1\t RPC_PORT : " + port + "\t");
+  EXPECT_EQ(logger.lines[2].logID, 0xFF0B0007u);  // the failed check closes the client
+  EXPECT_EQ(logger.lines[3].logID, 0xFF0B000Bu);
 }
 
 }  // namespace
