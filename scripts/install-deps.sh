@@ -7,6 +7,7 @@ packages=(
   build-essential cmake
   libboost-thread1.74-dev libboost-date-time1.74-dev libboost-system1.74-dev libboost1.74-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  libgrpc++-dev libprotobuf-dev protobuf-compiler protobuf-compiler-grpc
 )
 # Extras named on the command line (for example clang for the fuzz targets).
 packages+=("$@")

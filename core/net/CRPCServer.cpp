@@ -1,0 +1,300 @@
+#include "net/CRPCServer.h"
+
+#include <grpcpp/grpcpp.h>
+#include <grpcpp/health_check_service_interface.h>
+
+#include <boost/thread/thread.hpp>
+#include <chrono>
+#include <cstdarg>
+#include <cstdio>
+#include <new>
+
+#include "AApplication.h"
+#include "ALogger.h"
+#include "CBaseException.h"
+#include "FWErrorCodes.h"
+#include "net/CRPCServerListenThreadFunction.h"
+#include "net/RPCTexts.h"
+
+namespace CoreFW {
+
+namespace {
+
+// How long Stop lets calls in progress finish before they are cancelled.
+constexpr auto kShutdownGrace = std::chrono::milliseconds(2000);
+
+}  // namespace
+
+CRPCServer::CRPCServer() : CRPCServer(NULL, NULL) {}
+
+CRPCServer::CRPCServer(AApplication* application, grpc::Service* interfaceHandle)
+    : m_pListenThread(NULL),
+      m_pApplication(application),
+      m_pInterfaceHandle(interfaceHandle),
+      m_strListenAddress("127.0.0.1") {}
+
+CRPCServer::~CRPCServer() {
+  // The listen thread reads this object: end listening and join it first.
+  try {
+    if (m_pServer) m_pServer->Shutdown(std::chrono::system_clock::now());
+  } catch (...) {
+  }
+  JoinListenThread();
+  m_pServer.reset();
+}
+
+ALogger* CRPCServer::Logger() const { return m_pApplication != NULL ? m_pApplication->GetLogger() : NULL; }
+
+void CRPCServer::Log(unsigned long logID, int level, const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  LogFormatted(Logger(), logID, level, format, args);
+  va_end(args);
+}
+
+void CRPCServer::ResetError() {
+  std::lock_guard<std::mutex> guard(m_ErrorLock);
+  m_RPCException.ResetRPCException();
+}
+
+void CRPCServer::StoreError(long code) {
+  std::lock_guard<std::mutex> guard(m_ErrorLock);
+  m_RPCException.GetRPCException(code);
+}
+
+CRPCException CRPCServer::GetRPCException() {
+  std::lock_guard<std::mutex> guard(m_ErrorLock);
+  return m_RPCException;
+}
+
+CRPCServerConfiguration* CRPCServer::GetCRPCServerConfiguration() { return &m_Configuration; }
+
+void CRPCServer::SetListenAddress(const std::string& address) { m_strListenAddress = address; }
+
+const std::string& CRPCServer::GetListenAddress() const { return m_strListenAddress; }
+
+// Binds the endpoint and registers the service; the health service reports
+// "not serving" until Start. 0, or the code of Initialize's failure.
+long CRPCServer::BuildServer() {
+  const std::string& port = m_Configuration.GetRPCServerPort();
+  const unsigned long maxRequests = m_Configuration.GetMaxSimulRequestToHandle();
+  if (m_Configuration.GetConnectionType() != RPC_PROTOCOL_SEQUENCE_TCP || !IsValidRPCPort(port)) {
+    StoreError(grpc::StatusCode::INVALID_ARGUMENT);
+    CRPCException error = GetRPCException();
+    Log(0xFF0A0004, LOG_LEVEL_ERR,
+        "CRPCServer::Initialize():ERR\tRPC Server not Created\t ER_CODE: 0x%08x\t ER_MSG: %s\tPORT: %s\t "
+        "MAX_SIM_REQ_HANDLE: %lu\t",
+        static_cast<unsigned int>(error.m_lErrorCode), error.m_strErrorMessage.c_str(), port.c_str(), maxRequests);
+    return FW_ERR_RPC_SERVER_RPC_PROTOCOL_NOT_SETTED;
+  }
+  if (m_pInterfaceHandle == NULL) {
+    StoreError(grpc::StatusCode::INVALID_ARGUMENT);
+    CRPCException error = GetRPCException();
+    Log(0xFF0A0005, LOG_LEVEL_ERR,
+        "CRPCServer::Initialize():ERR\tRPC Server Interface not Registered\t ER_CODE: 0x%08x\t ER_MSG: %s\tPORT: "
+        "%s\t MAX_SIM_REQ_HANDLE: %lu\t",
+        static_cast<unsigned int>(error.m_lErrorCode), error.m_strErrorMessage.c_str(), port.c_str(), maxRequests);
+    return FW_ERR_RPC_SERVER_NOT_REGISTERED;
+  }
+  grpc::EnableDefaultHealthCheckService(true);
+  grpc::ServerBuilder builder;
+  int boundPort = 0;
+  builder.AddListeningPort(MakeRPCTarget(m_strListenAddress, port), grpc::InsecureServerCredentials(), &boundPort);
+  // gRPC shares ports by default; a port another server holds must be refused.
+  builder.AddChannelArgument(GRPC_ARG_ALLOW_REUSEPORT, 0);
+  builder.RegisterService(m_pInterfaceHandle);
+  if (m_Configuration.GetMinNoOfCallThreads() > 0)
+    builder.SetSyncServerOption(grpc::ServerBuilder::SyncServerOption::MIN_POLLERS,
+                                static_cast<int>(m_Configuration.GetMinNoOfCallThreads()));
+  if (maxRequests > 0) {
+    grpc::ResourceQuota quota("CRPCServer");
+    quota.SetMaxThreads(static_cast<int>(maxRequests));
+    builder.SetResourceQuota(quota);
+  }
+  std::unique_ptr<grpc::Server> server = builder.BuildAndStart();
+  if (!server || boundPort == 0) {
+    StoreError(grpc::StatusCode::UNAVAILABLE);
+    CRPCException error = GetRPCException();
+    Log(0xFF0A0004, LOG_LEVEL_ERR,
+        "CRPCServer::Initialize():ERR\tRPC Server not Created\t ER_CODE: 0x%08x\t ER_MSG: %s\tPORT: %s\t "
+        "MAX_SIM_REQ_HANDLE: %lu\t",
+        static_cast<unsigned int>(error.m_lErrorCode), error.m_strErrorMessage.c_str(), port.c_str(), maxRequests);
+    return FW_ERR_RPC_SERVER_RPC_PROTOCOL_NOT_SETTED;
+  }
+  if (server->GetHealthCheckService() != NULL) server->GetHealthCheckService()->SetServingStatus(false);
+  m_pServer = std::move(server);
+  return 0;
+}
+
+long CRPCServer::Initialize(const std::string& configurationPath) {
+  ResetError();
+  Log(0xFF0A0001, LOG_LEVEL_INFO, "CRPCServer::Initialize():IN");
+  try {
+    m_Configuration.Load(configurationPath);
+  } catch (CBaseException* exception) {
+    const std::string message = exception->GetExceptionMessage();
+    delete exception;
+    std::printf("\r\n%s\r\n", message.c_str());
+    Log(0xFF0A0002, LOG_LEVEL_ERR, "CRPCServer::Initialize()ERR:\tCaught Exception! in CRPCConfiguration::Load() \t %s",
+        message.c_str());
+    return FW_ERR_RPC_SERVER_EXCEPTION_IN_RPC_CONFIG_FILE;
+  }
+  const char* port = m_Configuration.GetRPCServerPort().c_str();
+  const unsigned long maxRequests = m_Configuration.GetMaxSimulRequestToHandle();
+  if (!m_Configuration.IsEnable()) {
+    Log(0xFF0A0003, LOG_LEVEL_INFO,
+        "CRPCServer::Initialize():OUT \t RPC Service not Enabled\tPORT: %s\t MAX_SIM_REQ_HANDLE: %lu\t", port,
+        maxRequests);
+    return 0;
+  }
+  Log(0xFF0A0017, LOG_LEVEL_INFO, "CRPCServer::Initialize():INFO \t PORT: %s\t MAX_SIM_REQ_HANDLE: %lu\t", port,
+      maxRequests);
+  // A second Initialize binds anew: the endpoint may have changed.
+  if (m_pServer) {
+    m_pServer->Shutdown(std::chrono::system_clock::now());
+    JoinListenThread();
+    m_pServer.reset();
+  }
+  const long result = BuildServer();
+  if (result != 0) return result;
+  Log(0xFF0A0007, LOG_LEVEL_INFO, "CRPCServer::Initialize():OUT\tPORT: %s\t MAX_SIM_REQ_HANDLE: %lu\t", port,
+      maxRequests);
+  return 0;
+}
+
+long CRPCServer::Start() {
+  if (!m_Configuration.IsEnable()) return 0;
+  Log(0xFF0A000C, LOG_LEVEL_INFO, "CRPCServer::Start():IN");
+  if (m_pListenThread != NULL) {
+    // Already listening: one listen thread per server.
+    Log(0xFF0A000E, LOG_LEVEL_INFO, "CRPCServer::Start():OUT");
+    return 0;
+  }
+  if (!m_pServer) {
+    // Started again after a Stop: bind and register anew.
+    const long result = BuildServer();
+    if (result != 0) return result;
+  }
+  if (m_pServer->GetHealthCheckService() != NULL) m_pServer->GetHealthCheckService()->SetServingStatus(true);
+  try {
+    m_pListenThread = new (std::nothrow) boost::thread(CRPCServerListenThreadFunction(this));
+  } catch (...) {
+    m_pListenThread = NULL;
+  }
+  if (m_pListenThread == NULL) {
+    if (m_pServer->GetHealthCheckService() != NULL) m_pServer->GetHealthCheckService()->SetServingStatus(false);
+    Log(0xFF0A000D, LOG_LEVEL_ERR, "CRPCServer::Start():ERR\tRPC Server Listen Thread not Created");
+    return FW_ERR_RPC_SERVER_LISTENER_THREAD_NOT_CREATED;
+  }
+  Log(0xFF0A000E, LOG_LEVEL_INFO, "CRPCServer::Start():OUT");
+  return 0;
+}
+
+void CRPCServer::RPCServerListenThreadFunc() {
+  ResetError();
+  Log(0xFF0A000F, LOG_LEVEL_INFO, "CRPCServer::RPCServerListenThreadFunc():IN");
+  try {
+    if (m_pServer) m_pServer->Wait();
+  } catch (...) {
+    StoreError(grpc::StatusCode::UNKNOWN);
+    CRPCException error = GetRPCException();
+    Log(0xFF0A0011, LOG_LEVEL_ERR,
+        "CRPCServer::RPCServerListenThreadFunc():ERR\tRPC Interface giving Exceptions\tER_CODE: 0x%08x\t ER_MSG: %s\t",
+        static_cast<unsigned int>(error.m_lErrorCode), error.m_strErrorMessage.c_str());
+    return;
+  }
+  Log(0xFF0A0012, LOG_LEVEL_INFO, "CRPCServer::RPCServerListenThreadFunc():OUT");
+}
+
+void CRPCServer::JoinListenThread() {
+  if (m_pListenThread == NULL) return;
+  if (m_pListenThread->get_id() == boost::this_thread::get_id()) {
+    m_pListenThread->detach();
+  } else if (m_pListenThread->joinable()) {
+    m_pListenThread->join();
+  }
+  delete m_pListenThread;
+  m_pListenThread = NULL;
+}
+
+long CRPCServer::Stop() {
+  ResetError();
+  if (!m_Configuration.IsEnable()) return 0;
+  Log(0xFF0A0008, LOG_LEVEL_INFO, "CRPCServer::Stop():IN");
+  try {
+    if (m_pServer) {
+      if (m_pServer->GetHealthCheckService() != NULL) m_pServer->GetHealthCheckService()->SetServingStatus(false);
+      // Calls in progress get the grace period, then are cancelled.
+      m_pServer->Shutdown(std::chrono::system_clock::now() + kShutdownGrace);
+    }
+  } catch (...) {
+    StoreError(grpc::StatusCode::UNKNOWN);
+    CRPCException error = GetRPCException();
+    Log(0xFF0A000A, LOG_LEVEL_ERR, "CRPCServer::Stop():ERR\tRPC Interface giving Exceptions\tER_CODE: 0x%08x\t ER_MSG: %s\t",
+        static_cast<unsigned int>(error.m_lErrorCode), error.m_strErrorMessage.c_str());
+    return FW_ERR_RPC_EXCEPTION_OCCURRED;
+  }
+  JoinListenThread();
+  m_pServer.reset();
+  Log(0xFF0A000B, LOG_LEVEL_INFO, "CRPCServer::Stop():OUT");
+  return 0;
+}
+
+long CRPCServer::Release() {
+  ResetError();
+  if (!m_Configuration.IsEnable()) return 0;
+  Log(0xFF0A0013, LOG_LEVEL_INFO, "CRPCServer::Release():IN");
+  try {
+    // The service is unregistered when its server is gone.
+    if (m_pServer) m_pServer->Shutdown(std::chrono::system_clock::now());
+  } catch (...) {
+    StoreError(grpc::StatusCode::UNKNOWN);
+    CRPCException error = GetRPCException();
+    Log(0xFF0A0015, LOG_LEVEL_ERR,
+        "CRPCServer::Release():ERR\tRPC Interface giving Exceptions\tER_CODE: 0x%08x\t ER_MSG: %s\t",
+        static_cast<unsigned int>(error.m_lErrorCode), error.m_strErrorMessage.c_str());
+    return FW_ERR_RPC_EXCEPTION_OCCURRED;
+  }
+  JoinListenThread();
+  m_pServer.reset();
+  Log(0xFF0A0016, LOG_LEVEL_INFO, "CRPCServer::Release():OUT");
+  return 0;
+}
+
+long CRPCServer::InitializeRPCService(CRPCServer** server, AApplication* application, grpc::Service* interfaceHandle,
+                                      const std::string& configurationPath) {
+  if (server == NULL) return FW_ERR_RPC_SERVER_OBJECT_NOT_CREATED;
+  ALogger* logger = application != NULL ? application->GetLogger() : NULL;
+  if (logger != NULL) logger->LogMessage(0xFF0A0018, LOG_LEVEL_INFO, "CRPCServer::InitializeRPCService():IN\t");
+  if (*server == NULL) {
+    *server = new (std::nothrow) CRPCServer(application, interfaceHandle);
+    if (*server == NULL) {
+      if (logger != NULL)
+        logger->LogMessage(0xFF0A0019, LOG_LEVEL_ERR, "CRPCServer::InitializeRPCService():ERR\t RPC Server not Created");
+      return FW_ERR_RPC_SERVER_OBJECT_NOT_CREATED;
+    }
+    const long result = (*server)->Initialize(configurationPath);
+    if (result != 0) {
+      delete *server;
+      *server = NULL;
+      if (logger != NULL)
+        logger->LogMessage(0xFF0A001A, LOG_LEVEL_ERR, "CRPCServer::InitializeRPCService():ERR\t RPC Server not Initialized");
+      return result;
+    }
+  }
+  if (logger != NULL) logger->LogMessage(0xFF0A001B, LOG_LEVEL_INFO, "CRPCServer::InitializeRPCService():OUT\t");
+  return 0;
+}
+
+long CRPCServer::ReleaseRPCService(CRPCServer** server) {
+  if (server == NULL || *server == NULL) return 0;
+  (*server)->Log(0xFF0A001C, LOG_LEVEL_INFO, "CRPCServer::ReleaseRPCService():IN\t");
+  (*server)->Release();
+  ALogger* logger = (*server)->Logger();
+  delete *server;
+  *server = NULL;
+  if (logger != NULL) logger->LogMessage(0xFF0A001D, LOG_LEVEL_INFO, "CRPCServer::ReleaseRPCService():OUT\t");
+  return 0;
+}
+
+}  // namespace CoreFW
