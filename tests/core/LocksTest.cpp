@@ -3,7 +3,9 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -19,6 +21,11 @@
 namespace {
 
 using namespace CoreFW;
+
+// How long a thread that must stay blocked is watched, and how long one that
+// must get through may take.
+const std::chrono::milliseconds kRefusal(200);
+const std::chrono::seconds kEventually(10);
 
 std::unique_ptr<ASyncronizationClass> Make(int kind, const std::string& name = "") {
   return std::unique_ptr<ASyncronizationClass>(CSyncronizationClassFactory::Instance()->CreateSyncronizationObject(
@@ -83,39 +90,29 @@ TEST(LockKindTest, NoLockingSucceedsInAnyOrder) {
   EXPECT_TRUE(lock->Lock());
 }
 
-// Kinds 1 and 4 are re-entrant: a thread holding the lock twice frees it for
-// others only after two unlocks.
+// Kinds 1, 2 and 4 are re-entrant: a thread holding the lock twice frees it
+// for others only after two unlocks.
 TEST(LockKindTest, ReentrantKindsNeedOneUnlockPerLock) {
   for (int kind : {SYNC_FW_CRITICAL_SECTION, SYNC_BOOST_RECURSIVE_MUTEX, SYNC_FW_MUTEX}) {
     SCOPED_TRACE(kind);
     std::unique_ptr<ASyncronizationClass> lock = Make(kind);
     ASSERT_TRUE(lock->Lock());
     ASSERT_TRUE(lock->Lock());
-    std::mutex m;
-    std::condition_variable cv;
-    int stage = 0;
-    bool otherHasIt = false;
+    std::promise<void> trying;
+    std::promise<void> gotIt;
+    std::future<void> otherHasIt = gotIt.get_future();
     std::thread other([&] {
+      trying.set_value();
       lock->Lock();
-      {
-        std::lock_guard<std::mutex> g(m);
-        otherHasIt = true;
-        stage = 2;
-      }
-      cv.notify_all();
+      gotIt.set_value();
       lock->Unlock();
     });
+    trying.get_future().wait();
     lock->Unlock();
-    {
-      // Still held once: the other thread cannot have it yet.
-      std::lock_guard<std::mutex> g(m);
-      EXPECT_FALSE(otherHasIt);
-    }
+    // Still held once: the other thread, already trying, must not get in.
+    EXPECT_EQ(otherHasIt.wait_for(kRefusal), std::future_status::timeout);
     lock->Unlock();
-    std::unique_lock<std::mutex> g(m);
-    cv.wait(g, [&] { return stage == 2; });
-    EXPECT_TRUE(otherHasIt);
-    g.unlock();
+    EXPECT_EQ(otherHasIt.wait_for(kEventually), std::future_status::ready);
     other.join();
   }
 }
@@ -316,16 +313,17 @@ TEST(FWCountedSemaphoreTest, CountsPostsAcrossThreads) {
   semaphore.Post();
   EXPECT_EQ(semaphore.Wait(), 0);
   EXPECT_EQ(semaphore.Wait(), 0);
-  std::atomic<bool> woke(false);
+  std::promise<void> woke;
+  std::future<void> waiterWoke = woke.get_future();
   std::thread waiter([&] {
     semaphore.Wait();
-    woke.store(true);
+    woke.set_value();
   });
-  // The waiter can only finish after this post.
-  EXPECT_FALSE(woke.load());
+  // The third Wait finds the count at zero and stays until the next Post.
+  EXPECT_EQ(waiterWoke.wait_for(kRefusal), std::future_status::timeout);
   semaphore.Post();
+  EXPECT_EQ(waiterWoke.wait_for(kEventually), std::future_status::ready);
   waiter.join();
-  EXPECT_TRUE(woke.load());
 }
 
 }  // namespace
