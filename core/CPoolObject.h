@@ -19,7 +19,8 @@
 namespace CoreFW {
 
 /// Whether a pool keeps the objects given back (1) or deletes them (0).
-enum _EnumObjectAllocationType { OBJECT_ALLOCATION_NEW = 0, OBJECT_ALLOCATION_POOL = 1 };
+/// Every other value also pools; the fixed type makes each one a valid value.
+enum _EnumObjectAllocationType : int { OBJECT_ALLOCATION_NEW = 0, OBJECT_ALLOCATION_POOL = 1 };
 
 /// The pool of one class: static members only, one set per instantiation.
 /// Each pooled class instantiates its pool once, in the library that owns the
