@@ -164,27 +164,33 @@ class SummaryReporter : public benchmark::ConsoleReporter {
   }
 };
 
+// One line of the summary: the time, with the ratio to ours when both were
+// measured; a benchmark that did not run (left out by a filter, or its peer
+// library missing) is "not measured".
+void PrintLine(const char* label, double ns, double ours, bool installed) {
+  if (ns > 0 && ours > 0) {
+    std::printf("  %-20s %8.0f ns   ratio %s/Vantrel %.2f\n", label, ns, label, ns / ours);
+  } else if (ns > 0) {
+    std::printf("  %-20s %8.0f ns\n", label, ns);
+  } else if (installed) {
+    std::printf("  %-20s not measured\n", label);
+  } else {
+    std::printf("  %-20s not measured (library not installed)\n", label);
+  }
+}
+
 void PrintSummary(const std::map<std::string, double>& t) {
   auto find = [&t](const char* name) {
     std::map<std::string, double>::const_iterator it = t.find(name);
     return it == t.end() ? 0.0 : it->second;
   };
   double off = find("BM_Vantrel/0"), on = find("BM_Vantrel/1");
-  double ours = (on > 0 && on < off) ? on : off;
+  double ours = (on > 0 && (off <= 0 || on < off)) ? on : off;
   std::printf("\nPer message over %zu messages (parse + write + release):\n", Corpus().size());
-  std::printf("  Vantrel, pools off   %8.0f ns\n", off);
-  std::printf("  Vantrel, pools on    %8.0f ns\n", on);
-  double osip = find("BM_Osip"), sofia = find("BM_Sofia");
-  if (osip > 0) {
-    std::printf("  libosip2             %8.0f ns   ratio libosip2/Vantrel %.2f\n", osip, osip / ours);
-  } else {
-    std::printf("  libosip2             not measured (library not installed)\n");
-  }
-  if (sofia > 0) {
-    std::printf("  sofia-sip            %8.0f ns   ratio sofia-sip/Vantrel %.2f\n", sofia, sofia / ours);
-  } else {
-    std::printf("  sofia-sip            not measured (library not installed)\n");
-  }
+  PrintLine("Vantrel, pools off", off, 0, true);
+  PrintLine("Vantrel, pools on", on, 0, true);
+  PrintLine("libosip2", find("BM_Osip"), ours, peers::HaveOsip());
+  PrintLine("sofia-sip", find("BM_Sofia"), ours, peers::HaveSofia());
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ class ORBELIN_API AObjectPoolClass {
   friend class CPoolObject;
 
  public:
-  AObjectPoolClass(const AObjectPoolClass& other) : m_bPooled(other.m_bPooled) {}
+  AObjectPoolClass(const AObjectPoolClass& other) : m_bPooled(other.m_bPooled), m_bFree(false) {}
   AObjectPoolClass& operator=(const AObjectPoolClass& other) {
     m_bPooled = other.m_bPooled;
     return *this;
@@ -28,7 +28,7 @@ class ORBELIN_API AObjectPoolClass {
   virtual void Release() = 0;
 
  protected:
-  AObjectPoolClass() : m_bPooled(false) { ReleaseAObjectPoolClassData(); }
+  AObjectPoolClass() : m_bPooled(false), m_bFree(false) { ReleaseAObjectPoolClassData(); }
   virtual ~AObjectPoolClass();
 
   void SetPooled(bool pooled) { m_bPooled = pooled; }
@@ -39,6 +39,9 @@ class ORBELIN_API AObjectPoolClass {
   void ReleaseAObjectPoolClassData() {}
 
   bool m_bPooled;
+  // Set by the pool while the object is among its free ones, so a second
+  // Release cannot list it twice. Neither copied nor reset.
+  bool m_bFree;
 };
 
 }  // namespace CoreFW

@@ -44,6 +44,8 @@ _EnumDateTimeErrorCode FormatStamp(std::int64_t seconds, unsigned milliseconds, 
   std::memset(buffer, 0, kStampSize);
   std::tm local;
   if (!FWLocalTime(seconds, local)) return DATE_TIME_ERR_CONVERSION;
+  // The text has a four-digit year.
+  if (local.tm_year < 1000 - 1900 || local.tm_year > 9999 - 1900) return DATE_TIME_ERR_CONVERSION;
   char dateTime[kStampSize];
   if (std::strftime(dateTime, sizeof dateTime, "%Y-%m-%d %H:%M:%S", &local) == 0) return DATE_TIME_ERR_CONVERSION;
   char stamp[kStampSize];

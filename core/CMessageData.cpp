@@ -3,6 +3,8 @@
 #include <cstring>
 #include <new>
 
+#include "FWErrorCodes.h"
+
 ORBELIN_DEFINE_POOL(CoreFW::CMessageData);
 
 namespace CoreFW {
@@ -13,7 +15,11 @@ ORBELIN_POOLED_ACCESS(CMessageData, AMessageData)
 CMessageData* CMessageData::GetAvailable(const void* data, unsigned int length, int status) {
   CMessageData* object = GetAvailable();
   if (object == NULL) return NULL;
-  object->SetData(data, length);
+  // Without the bytes asked for, no object: an empty one would pass for them.
+  if (object->SetData(data, length) != FW_ERR_SUCCESS) {
+    object->Release();
+    return NULL;
+  }
   object->SetMessageDataStatus(status);
   return object;
 }
@@ -32,14 +38,19 @@ long CMessageData::SetData(const void* data, unsigned int length) {
   char* fresh = NULL;
   if (data != NULL && length != 0) {
     fresh = new (std::nothrow) char[static_cast<std::size_t>(length) + 1];
-    if (fresh == NULL) return 0;  // out of memory: keep what is held
+    if (fresh == NULL) {
+      // Out of memory: empty, like any SetData that stores no buffer, and
+      // said so.
+      ReleaseCMessageDataData();
+      return FW_ERR_Q_CLASS_NOT_ENOUGH_MEMORY;
+    }
     std::memcpy(fresh, data, length);
     fresh[length] = '\0';
   }
   delete[] m_pData;
   m_pData = fresh;
   m_uiDataLength = fresh == NULL ? 0 : length;
-  return 0;
+  return FW_ERR_SUCCESS;
 }
 
 long CMessageData::SetDataAddress(void* data, unsigned int length) {

@@ -12,10 +12,12 @@ class ORBELIN_API CMessageData : public AMessageData {
   ORBELIN_POOLED_CLASS(CMessageData, AMessageData)
 
  public:
-  /// GetAvailable, then the bytes and the status; NULL when no object.
+  /// GetAvailable, then the bytes and the status; NULL when no object or no
+  /// room for the bytes.
   static CMessageData* GetAvailable(const void* data, unsigned int length, int status);
 
-  /// Copies `length` bytes and adds a zero byte; NULL or 0 empties. Returns 0.
+  /// Copies `length` bytes and adds a zero byte; NULL or 0 empties. Returns
+  /// 0, or FW_ERR_Q_CLASS_NOT_ENOUGH_MEMORY with the object left empty.
   long SetData(const void* data, unsigned int length);
   /// Takes over an array-allocated buffer without copying; NULL or 0 empties.
   long SetDataAddress(void* data, unsigned int length);

@@ -19,7 +19,8 @@
 namespace CoreFW {
 
 /// Whether a pool keeps the objects given back (1) or deletes them (0).
-enum _EnumObjectAllocationType { OBJECT_ALLOCATION_NEW = 0, OBJECT_ALLOCATION_POOL = 1 };
+/// Every other value also pools; the fixed type makes each one a valid value.
+enum _EnumObjectAllocationType : int { OBJECT_ALLOCATION_NEW = 0, OBJECT_ALLOCATION_POOL = 1 };
 
 /// The pool of one class: static members only, one set per instantiation.
 /// Each pooled class instantiates its pool once, in the library that owns the
@@ -97,31 +98,49 @@ T* CPoolObject<T>::GetAvailable() {
       m_ObjectPool.pop_back();
     }
   }
-  if (object != NULL) return object;
+  if (object != NULL) {
+    object->m_bFree = false;
+    return object;
+  }
 
   // Constructed outside the lock; only the record is made under it.
   object = new (std::nothrow) T;
-  if (object != NULL) {
-    object->SetPooled(true);
+  if (object == NULL) return NULL;
+  object->SetPooled(true);
+  bool recorded = false;
+  {
     CScopeLockSyncronization guard(m_pObjectPoolSyncronization);
-    m_ObjectAllocatedMap.insert(object);
+    try {
+      m_ObjectAllocatedMap.insert(object);
+      recorded = true;
+    } catch (const std::bad_alloc&) {
+    }
   }
-  return object;
+  if (recorded) return object;
+  // An object the pool cannot record would never be accounted for.
+  DeleteObject(object);
+  return NULL;
 }
 
 template <class T>
 void CPoolObject<T>::Release(T* object) {
   if (object == NULL) return;
-  if (m_eObjectAllocationType != OBJECT_ALLOCATION_NEW && object->IsPooled()) {
-    CScopeLockSyncronization guard(m_pObjectPoolSyncronization);
-    m_ObjectPool.push_back(object);
-    std::push_heap(m_ObjectPool.begin(), m_ObjectPool.end(), LowerAddressFirst());
-    return;
-  }
   if (object->IsPooled()) {
-    // Pooling was switched off since this object was made: forget it before
-    // deleting it, so no later operation deletes it again.
     CScopeLockSyncronization guard(m_pObjectPoolSyncronization);
+    // Given back again while free: it is listed once already.
+    if (object->m_bFree) return;
+    if (m_eObjectAllocationType != OBJECT_ALLOCATION_NEW) {
+      try {
+        m_ObjectPool.push_back(object);
+        std::push_heap(m_ObjectPool.begin(), m_ObjectPool.end(), LowerAddressFirst());
+        object->m_bFree = true;
+        return;
+      } catch (const std::bad_alloc&) {
+        // No room to list it: it leaves the pool instead.
+      }
+    }
+    // Forgotten before it is deleted, so no later operation deletes it again
+    // (pooling switched off since it was made, or no room in the free list).
     m_ObjectAllocatedMap.erase(object);
   }
   DeleteObject(object);
@@ -153,7 +172,11 @@ template <class T>
 void CPoolObject<T>::ReleasePooledObjects(double percent, ALogger* logger) {
   std::string name;
   if (logger != NULL) {
-    name = FWTypeName(typeid(T));
+    try {
+      name = FWTypeName(typeid(T));
+    } catch (const std::bad_alloc&) {
+      // Logged without the name rather than not trimmed.
+    }
     logger->LogMessage(0xFF070006, LOG_LEVEL_INFO,
                        "CPoolObject<%s>::ReleasePooledObjects():IN\tPOOL_OBJ_SIZE_IN_PERCENT: %.2f\t",
                        name.c_str(), percent);
@@ -191,7 +214,8 @@ void CPoolObject<T>::SetLogger(ALogger* logger) {
 
 template <class T>
 void CPoolObject<T>::SetObjectAllocationType(_EnumObjectAllocationType type) {
-  if (type == OBJECT_ALLOCATION_POOL) {
+  // Every value other than 0 pools, so every such value needs the real lock.
+  if (type != OBJECT_ALLOCATION_NEW) {
     delete m_pObjectPoolSyncronization;
     m_pObjectPoolSyncronization = CreatePoolLock(SYNC_FW_CRITICAL_SECTION);
     // A pool without a lock must not pool: it stays at plain allocation.

@@ -6,32 +6,51 @@
 #include <sys/file.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <atomic>
-#include <map>
+#include <cstdint>
 #include <mutex>
 #include <new>
 
 namespace CoreFW {
 
-// The holds are counted here rather than by a recursive pthread mutex, so a
-// thread that does not hold the mutex is told so without touching it.
+// The part that lives in the shared object. The holds are counted by each
+// process (Local) rather than by a recursive pthread mutex, so a thread that
+// does not hold the mutex is told so without touching it.
+//
+// Which processes have a name open is kept by the kernel, not counted in the
+// object: each holds a read lock on the object's first byte through its own
+// open file description, which goes with the process however it ends. The
+// last to close finds no other lock and removes the name. Opening and
+// closing are serialised by an flock on the object.
 struct FWPlatformMutex::Region {
   pthread_mutex_t mutex;
-  std::atomic<pid_t> owner;  // kernel thread ID of the holder, 0 when free
-  unsigned int depth;        // holds of the owner; touched by the owner only
-  unsigned int references;   // processes with the name open, guarded by flock
+};
+
+// One process's view of one mutex, shared by all its handles on that name.
+struct FWPlatformMutex::Local {
+  Region* region;
+  int fd;                             // -1 for the unnamed, process-local kind
+  bool counted;                       // this process holds its presence lock
+  unsigned int handles;               // handles of this process on the name
+  std::atomic<std::uint64_t> holder;  // token of the holding thread here, 0 if none
+  unsigned int depth;                 // holds of the holder; touched by it only
+  std::string systemName;
 };
 
 namespace {
 
 const std::size_t kMaxSystemNameLength = 250;
 
-pid_t CurrentThreadID() {
-  static thread_local pid_t id = static_cast<pid_t>(syscall(SYS_gettid));
-  return id;
+// A token per thread, never given twice within a process. It means nothing
+// outside the process: the holder is recorded per process, and a forked
+// child's records are cleared, so a child that inherits its parent's token
+// is still no holder.
+std::uint64_t CurrentThreadToken() {
+  static std::atomic<std::uint64_t> next(1);
+  thread_local std::uint64_t token = next.fetch_add(1, std::memory_order_relaxed);
+  return token;
 }
 
 bool InitMutex(pthread_mutex_t* mutex, bool shared) {
@@ -47,25 +66,75 @@ bool InitMutex(pthread_mutex_t* mutex, bool shared) {
   return ok;
 }
 
-// One mapping per name and process: every handle of this process on a name
-// shares it, so the mutex has one address here.
-struct OpenMapping {
-  void* region;
-  int fd;
-  unsigned int handles;
-};
-
 std::mutex& OpenMappingsLock() {
   static std::mutex lock;
   return lock;
 }
 
-std::map<std::string, OpenMapping>& OpenMappings() {
-  static std::map<std::string, OpenMapping>* mappings = new std::map<std::string, OpenMapping>();
-  return *mappings;
+// Takes the lock on the first byte, without waiting, for this open file
+// description.
+bool SetPresence(int fd, short type) {
+  struct flock lock = {};
+  lock.l_type = type;
+  lock.l_whence = SEEK_SET;
+  lock.l_start = 0;
+  lock.l_len = 1;
+  return fcntl(fd, F_OFD_SETLK, &lock) == 0;
+}
+
+void RegisterForkHandlers(void (*prepare)(), void (*parent)(), void (*child)()) {
+  static std::once_flag once;
+  std::call_once(once, [&] { pthread_atfork(prepare, parent, child); });
 }
 
 }  // namespace
+
+FWPlatformMutex::LocalMap& FWPlatformMutex::OpenMappings() {
+  static LocalMap* mappings = new LocalMap();
+  return *mappings;
+}
+
+// Fork: no thread opens or closes a name meanwhile; the child holds none of
+// the named mutexes and takes its own presence lock on each object, through
+// an open file description of its own (locks on the inherited one are the
+// parent's).
+void FWPlatformMutex::ForkPrepare() { OpenMappingsLock().lock(); }
+
+void FWPlatformMutex::ForkParent() { OpenMappingsLock().unlock(); }
+
+void FWPlatformMutex::ForkChild() {
+  for (LocalMap::iterator it = OpenMappings().begin(); it != OpenMappings().end(); ++it) {
+    Local* local = it->second;
+    local->holder.store(0, std::memory_order_relaxed);
+    local->depth = 0;
+    if (local->counted) local->counted = CountChild(local);
+  }
+  OpenMappingsLock().unlock();
+}
+
+// Opens the object again and marks this process present; false when it
+// cannot, and the child then never removes the name.
+bool FWPlatformMutex::CountChild(Local* local) {
+  int fd = shm_open(local->systemName.c_str(), O_RDWR | O_CLOEXEC, 0);
+  if (fd < 0) return false;
+  struct stat inherited;
+  struct stat reopened;
+  bool same = fstat(local->fd, &inherited) == 0 && fstat(fd, &reopened) == 0 &&
+              inherited.st_dev == reopened.st_dev && inherited.st_ino == reopened.st_ino;
+  if (!same || flock(fd, LOCK_EX) != 0) {
+    close(fd);
+    return false;
+  }
+  bool present = fstat(fd, &reopened) == 0 && reopened.st_nlink > 0 && SetPresence(fd, F_RDLCK);
+  flock(fd, LOCK_UN);
+  if (!present) {
+    close(fd);
+    return false;
+  }
+  close(local->fd);
+  local->fd = fd;
+  return true;
+}
 
 std::string FWPlatformMutex::SystemName(const std::string& name) {
   if (name.empty()) return "";
@@ -87,48 +156,62 @@ std::string FWPlatformMutex::SystemName(const std::string& name) {
   return out;
 }
 
-FWPlatformMutex::FWPlatformMutex(Region* region, int fd, const std::string& systemName)
-    : m_pRegion(region), m_fd(fd), m_strSystemName(systemName) {}
+FWPlatformMutex::FWPlatformMutex(Local* local) : m_pLocal(local) {}
 
 FWPlatformMutex* FWPlatformMutex::Create(const std::string& name, unsigned long& error) {
   error = ERROR_CODE_INVALID_HANDLE;
   if (name.empty()) {
     Region* region = new (std::nothrow) Region();
-    if (region == NULL) return NULL;
-    region->owner.store(0);
-    region->depth = 0;
-    region->references = 1;
-    if (!InitMutex(&region->mutex, false)) {
+    Local* local = region == NULL ? NULL : new (std::nothrow) Local();
+    FWPlatformMutex* mutex = local == NULL ? NULL : new (std::nothrow) FWPlatformMutex(local);
+    if (mutex == NULL || !InitMutex(&region->mutex, false)) {
+      delete mutex;
+      delete local;
       delete region;
       return NULL;
     }
-    FWPlatformMutex* mutex = new (std::nothrow) FWPlatformMutex(region, -1, "");
-    if (mutex == NULL) {
-      pthread_mutex_destroy(&region->mutex);
-      delete region;
-      return NULL;
-    }
+    local->region = region;
+    local->fd = -1;
+    local->counted = false;
+    local->handles = 1;
+    local->holder.store(0);
+    local->depth = 0;
     error = ERROR_CODE_SUCCESS;
     return mutex;
   }
   std::string systemName = SystemName(name);
   if (systemName.size() > kMaxSystemNameLength) return NULL;
+  RegisterForkHandlers(&ForkPrepare, &ForkParent, &ForkChild);
   std::lock_guard<std::mutex> guard(OpenMappingsLock());
-  std::map<std::string, OpenMapping>::iterator open = OpenMappings().find(systemName);
+  LocalMap::iterator open = OpenMappings().find(systemName);
   if (open != OpenMappings().end()) {
-    FWPlatformMutex* mutex =
-        new (std::nothrow) FWPlatformMutex(static_cast<Region*>(open->second.region), open->second.fd, systemName);
+    FWPlatformMutex* mutex = new (std::nothrow) FWPlatformMutex(open->second);
     if (mutex == NULL) return NULL;
-    ++open->second.handles;
+    ++open->second->handles;
     error = ERROR_CODE_ALREADY_EXISTS;
     return mutex;
   }
-  FWPlatformMutex* mutex = OpenNamed(systemName, error);
-  if (mutex != NULL) OpenMappings()[systemName] = OpenMapping{mutex->m_pRegion, mutex->m_fd, 1};
+  Local* local = OpenNamed(systemName, error);
+  if (local == NULL) return NULL;
+  FWPlatformMutex* mutex = new (std::nothrow) FWPlatformMutex(local);
+  bool recorded = false;
+  if (mutex != NULL) {
+    try {
+      OpenMappings()[systemName] = local;
+      recorded = true;
+    } catch (const std::bad_alloc&) {
+    }
+  }
+  if (!recorded) {
+    delete mutex;
+    CloseNamed(local);
+    error = ERROR_CODE_INVALID_HANDLE;
+    return NULL;
+  }
   return mutex;
 }
 
-FWPlatformMutex* FWPlatformMutex::OpenNamed(const std::string& systemName, unsigned long& error) {
+FWPlatformMutex::Local* FWPlatformMutex::OpenNamed(const std::string& systemName, unsigned long& error) {
   // A handle that raced with the last close of the same name finds its object
   // unlinked and starts over with a fresh one.
   for (int attempt = 0; attempt < 16; ++attempt) {
@@ -156,24 +239,33 @@ FWPlatformMutex* FWPlatformMutex::OpenNamed(const std::string& systemName, unsig
       return NULL;
     }
     void* mem = mmap(NULL, sizeof(Region), PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
-    FWPlatformMutex* mutex = NULL;
+    Local* local = NULL;
     if (mem != MAP_FAILED) {
       Region* region = static_cast<Region*>(mem);
       bool ready = true;
-      if (!existed) {
-        new (&region->owner) std::atomic<pid_t>(0);
-        region->depth = 0;
-        region->references = 0;
-        ready = InitMutex(&region->mutex, true);
+      if (!existed) ready = InitMutex(&region->mutex, true);
+      ready = ready && SetPresence(fd, F_RDLCK);
+      if (ready) local = new (std::nothrow) Local();
+      if (local != NULL) {
+        try {
+          local->systemName = systemName;
+        } catch (const std::bad_alloc&) {
+          delete local;
+          local = NULL;
+        }
       }
-      if (ready) mutex = new (std::nothrow) FWPlatformMutex(region, fd, systemName);
-      if (mutex != NULL) {
-        ++region->references;
+      if (local != NULL) {
+        local->region = region;
+        local->fd = fd;
+        local->counted = true;
+        local->handles = 1;
+        local->holder.store(0);
+        local->depth = 0;
       } else {
         munmap(mem, sizeof(Region));
       }
     }
-    if (mutex == NULL) {
+    if (local == NULL) {
       if (!existed) shm_unlink(systemName.c_str());
       flock(fd, LOCK_UN);
       close(fd);
@@ -181,48 +273,56 @@ FWPlatformMutex* FWPlatformMutex::OpenNamed(const std::string& systemName, unsig
     }
     flock(fd, LOCK_UN);
     error = existed ? ERROR_CODE_ALREADY_EXISTS : ERROR_CODE_SUCCESS;
-    return mutex;
+    return local;
   }
   return NULL;
 }
 
+void FWPlatformMutex::CloseNamed(Local* local) {
+  if (local->counted) {
+    flock(local->fd, LOCK_EX);
+    // Only a process that is alone with the name gets the write lock.
+    if (SetPresence(local->fd, F_WRLCK)) shm_unlink(local->systemName.c_str());
+    flock(local->fd, LOCK_UN);
+  }
+  munmap(local->region, sizeof(Region));
+  close(local->fd);
+  delete local;
+}
+
 FWPlatformMutex::~FWPlatformMutex() {
-  if (m_fd < 0) {
-    pthread_mutex_destroy(&m_pRegion->mutex);
-    delete m_pRegion;
+  if (m_pLocal->fd < 0) {
+    pthread_mutex_destroy(&m_pLocal->region->mutex);
+    delete m_pLocal->region;
+    delete m_pLocal;
     return;
   }
   std::lock_guard<std::mutex> guard(OpenMappingsLock());
-  std::map<std::string, OpenMapping>::iterator open = OpenMappings().find(m_strSystemName);
-  if (open != OpenMappings().end() && --open->second.handles > 0) return;
-  if (open != OpenMappings().end()) OpenMappings().erase(open);
-  flock(m_fd, LOCK_EX);
-  if (--m_pRegion->references == 0) shm_unlink(m_strSystemName.c_str());
-  flock(m_fd, LOCK_UN);
-  munmap(m_pRegion, sizeof(Region));
-  close(m_fd);
+  if (--m_pLocal->handles > 0) return;
+  OpenMappings().erase(m_pLocal->systemName);
+  CloseNamed(m_pLocal);
 }
 
 bool FWPlatformMutex::Wait() {
-  pid_t self = CurrentThreadID();
-  if (m_pRegion->owner.load(std::memory_order_relaxed) == self) {
-    ++m_pRegion->depth;
+  std::uint64_t self = CurrentThreadToken();
+  if (m_pLocal->holder.load(std::memory_order_relaxed) == self) {
+    ++m_pLocal->depth;
     return true;
   }
-  int rc = pthread_mutex_lock(&m_pRegion->mutex);
+  int rc = pthread_mutex_lock(&m_pLocal->region->mutex);
   if (rc != 0 && rc != EOWNERDEAD) return false;
   // A holder that died leaves the mutex to this thread, reported as false.
-  if (rc == EOWNERDEAD) pthread_mutex_consistent(&m_pRegion->mutex);
-  m_pRegion->owner.store(self, std::memory_order_relaxed);
-  m_pRegion->depth = 1;
+  if (rc == EOWNERDEAD) pthread_mutex_consistent(&m_pLocal->region->mutex);
+  m_pLocal->holder.store(self, std::memory_order_relaxed);
+  m_pLocal->depth = 1;
   return rc == 0;
 }
 
 bool FWPlatformMutex::Release() {
-  if (m_pRegion->owner.load(std::memory_order_relaxed) != CurrentThreadID()) return false;
-  if (--m_pRegion->depth > 0) return true;
-  m_pRegion->owner.store(0, std::memory_order_relaxed);
-  pthread_mutex_unlock(&m_pRegion->mutex);
+  if (m_pLocal->holder.load(std::memory_order_relaxed) != CurrentThreadToken()) return false;
+  if (--m_pLocal->depth > 0) return true;
+  m_pLocal->holder.store(0, std::memory_order_relaxed);
+  pthread_mutex_unlock(&m_pLocal->region->mutex);
   return true;
 }
 

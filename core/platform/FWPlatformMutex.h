@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "OrbelinExport.h"
@@ -8,6 +9,11 @@ namespace CoreFW {
 
 /// Stand-in for a platform mutex handle: recursive, owner-tracked, and shared
 /// between processes when it has a name. Made only through Create.
+///
+/// Which thread holds the mutex is kept by each process for itself: another
+/// process, a forked child or a process in another PID namespace is never
+/// taken for the holder. A forked child holds none of the named mutexes and
+/// counts as one more process with each name open.
 class FWPlatformMutex {
  public:
   // Creation error codes, in the roles the framework gives them.
@@ -35,12 +41,19 @@ class FWPlatformMutex {
 
  private:
   struct Region;
-  FWPlatformMutex(Region* region, int fd, const std::string& systemName);
-  static FWPlatformMutex* OpenNamed(const std::string& systemName, unsigned long& error);
+  struct Local;
+  typedef std::map<std::string, Local*> LocalMap;
+  explicit FWPlatformMutex(Local* local);
+  static Local* OpenNamed(const std::string& systemName, unsigned long& error);
+  static LocalMap& OpenMappings();
+  // Fork handlers, registered once per process.
+  static void ForkPrepare();
+  static void ForkParent();
+  static void ForkChild();
+  static bool CountChild(Local* local);
+  static void CloseNamed(Local* local);
 
-  Region* m_pRegion;
-  int m_fd;  // -1 for the unnamed, process-local kind
-  std::string m_strSystemName;
+  Local* m_pLocal;  // shared by this process's handles on one name
 };
 
 }  // namespace CoreFW

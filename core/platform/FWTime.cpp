@@ -1,20 +1,70 @@
 #include "platform/FWTime.h"
 
+#include <stdlib.h>
 #include <time.h>
 
+#include <cstring>
+#include <mutex>
+#include <string>
+
 namespace CoreFW {
+
+namespace {
+
+// The local zone is read (tzset, a file check when TZ names a file) once,
+// and again only when TZ has changed since.
+class ZoneFollower {
+ public:
+  std::mutex& Lock() { return m_lock; }
+
+  // Call with the lock held.
+  void Follow() {
+    const char* tz = getenv("TZ");
+    bool set = tz != NULL;
+    if (m_read && set == m_set && (!set || m_zone == tz)) return;
+    tzset();
+    m_read = false;
+    try {
+      m_zone = set ? tz : "";
+      m_set = set;
+      m_read = true;
+    } catch (...) {
+      // Not remembered: read again next time.
+    }
+  }
+
+ private:
+  std::mutex m_lock;
+  bool m_read = false;
+  bool m_set = false;
+  std::string m_zone;
+};
+
+ZoneFollower& Zone() {
+  static ZoneFollower* zone = new ZoneFollower();
+  return *zone;
+}
+
+bool LocalTimeHeld(std::int64_t seconds, std::tm& out) {
+  Zone().Follow();
+  time_t t = static_cast<time_t>(seconds);
+  return localtime_r(&t, &out) != NULL;
+}
+
+}  // namespace
 
 void FWGetTimeB64(FWTimeB64& out) {
   struct timespec now;
   clock_gettime(CLOCK_REALTIME, &now);
   out.time = static_cast<std::int64_t>(now.tv_sec);
   out.millitm = static_cast<std::uint16_t>(now.tv_nsec / 1000000);
+  std::lock_guard<std::mutex> guard(Zone().Lock());
   std::tm local;
-  if (FWLocalTime(out.time, local)) {
+  if (LocalTimeHeld(out.time, local)) {
     out.dstflag = static_cast<std::int16_t>(local.tm_isdst > 0 ? 1 : 0);
-    // tm_gmtoff includes the daylight shift; the standard zone does not.
-    long westSeconds = -local.tm_gmtoff + (local.tm_isdst > 0 ? 3600 : 0);
-    out.timezone = static_cast<std::int16_t>(westSeconds / 60);
+    // The zone's own standard offset: daylight shifts are not all one hour
+    // forward (half an hour in some zones, backward in others).
+    out.timezone = static_cast<std::int16_t>(::timezone / 60);
   } else {
     out.dstflag = 0;
     out.timezone = 0;
@@ -22,9 +72,8 @@ void FWGetTimeB64(FWTimeB64& out) {
 }
 
 bool FWLocalTime(std::int64_t seconds, std::tm& out) {
-  time_t t = static_cast<time_t>(seconds);
-  tzset();  // follow changes of TZ made after start-up
-  return localtime_r(&t, &out) != NULL;
+  std::lock_guard<std::mutex> guard(Zone().Lock());
+  return LocalTimeHeld(seconds, out);
 }
 
 bool FWUniversalTime(std::int64_t seconds, std::tm& out) {

@@ -118,6 +118,8 @@ const OverlongStampCase kOverlongStamps[] = {
     {"milliseconds of 1000", 1719835200, 1000},
     {"largest milliseconds", 1719835200, 65535},
     {"year 10000", 253402300800, 0},
+    {"year 999", -30610224001, 0},
+    {"year 0", -62167219200, 0},
     {"beyond local time", kInt64Max, 0},
 };
 

@@ -5,6 +5,20 @@
 #include <cstring>
 #include <string>
 
+#include "FWErrorCodes.h"
+#include "support/PoolsRunDry.h"
+
+// The buffers are arrays: their nothrow form runs dry with the pools.
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+  if (testsupport::g_nothrowAllocationsLeft == 0) return nullptr;
+  if (testsupport::g_nothrowAllocationsLeft > 0) --testsupport::g_nothrowAllocationsLeft;
+  try {
+    return ::operator new[](size);
+  } catch (...) {
+    return nullptr;
+  }
+}
+
 namespace {
 
 using CoreFW::CMessageData;
@@ -43,6 +57,26 @@ TEST(CMessageDataTest, SetDataCopiesAndTerminates) {
     }
     data->Release();
   }
+}
+
+// Without room for the new bytes the object holds none (not the old ones)
+// and says so; GetAvailable with bytes then gives no object.
+TEST(CMessageDataTest, SetDataWithoutMemoryEmptiesAndReportsIt) {
+  CMessageData* data = CMessageData::GetAvailable("old", 3, 0);
+  long result = 0;
+  {
+    testsupport::PoolsRunDry dry(0);
+    result = data->SetData("new", 3);
+  }
+  EXPECT_EQ(result, CoreFW::FW_ERR_Q_CLASS_NOT_ENOUGH_MEMORY);
+  EXPECT_EQ(data->GetData(), nullptr);
+  EXPECT_EQ(data->GetDataLength(), 0u);
+  EXPECT_EQ(data->SetData("again", 5), 0);
+  EXPECT_EQ(Held(data), "again");
+  data->Release();
+
+  testsupport::PoolsRunDry dry(1);  // the object, not its bytes
+  EXPECT_EQ(CMessageData::GetAvailable("abc", 3, 7), nullptr);
 }
 
 TEST(CMessageDataTest, GetAvailableWithNoBytesKeepsStatus) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <new>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -14,7 +16,45 @@
 #include "support/PoolsRunDry.h"
 #include "support/RecordingLogger.h"
 
+// The pools' bookkeeping (their map and free list) allocates with the
+// throwing new, which this program replaces so that it can fail on demand.
+// Every form goes to malloc and free, so the sanitizers see matching pairs.
 namespace pooltest {
+// How many more throwing allocations succeed; -1 means all of them.
+int g_throwingAllocationsLeft = -1;
+}  // namespace pooltest
+
+// The compiler cannot see that these pair up.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+  if (pooltest::g_throwingAllocationsLeft == 0) throw std::bad_alloc();
+  if (pooltest::g_throwingAllocationsLeft > 0) --pooltest::g_throwingAllocationsLeft;
+  void* p = std::malloc(size == 0 ? 1 : size);
+  if (p == nullptr) throw std::bad_alloc();
+  return p;
+}
+void* operator new[](std::size_t size) { return ::operator new(size); }
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return ::operator new(size, tag); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
+
+namespace pooltest {
+
+// Lets the next `succeeding` throwing allocations through and fails the
+// rest while it lives.
+class BookkeepingRunsDry {
+ public:
+  explicit BookkeepingRunsDry(int succeeding) { g_throwingAllocationsLeft = succeeding; }
+  ~BookkeepingRunsDry() { g_throwingAllocationsLeft = -1; }
+  BookkeepingRunsDry(const BookkeepingRunsDry&) = delete;
+  BookkeepingRunsDry& operator=(const BookkeepingRunsDry&) = delete;
+};
 
 using CoreFW::CPoolObject;
 
@@ -259,6 +299,85 @@ TEST_F(PoolTest, PoolWithoutALockStaysAtPlainAllocation) {
   EXPECT_TRUE(b->IsPooled());
   b->Release();
   EXPECT_EQ(Pool::GetObjectPoolSize(), 1);
+}
+
+// Given back twice, an object is still listed once: it cannot be handed to
+// two holders later.
+TEST_F(PoolTest, SecondReleaseOfOneObjectListsItOnce) {
+  Pool::SetObjectAllocationType(CoreFW::OBJECT_ALLOCATION_POOL);
+  Item* a = Item::GetAvailable();
+  a->Release();
+  a->Release();
+  EXPECT_EQ(Pool::GetObjectPoolSize(), 1);
+  Item* first = Item::GetAvailable();
+  Item* second = Item::GetAvailable();
+  EXPECT_EQ(first, a);
+  EXPECT_NE(second, a);
+  EXPECT_EQ(Pool::GetObjectAllocatedSize(), 2);
+  // Also once pooling is off again: the free object is not deleted under the
+  // pool's record of it.
+  first->Release();
+  Pool::SetObjectAllocationType(CoreFW::OBJECT_ALLOCATION_NEW);
+  first->Release();
+  EXPECT_EQ(Pool::GetObjectPoolSize(), 1);
+  second->Release();
+  EXPECT_EQ(Pool::GetObjectAllocatedSize(), 1);
+}
+
+// When the pool cannot record a new object, the caller gets NULL and the
+// counts stay true; nothing is thrown.
+TEST_F(PoolTest, NewObjectThatCannotBeRecordedIsNotHandedOut) {
+  Pool::SetObjectAllocationType(CoreFW::OBJECT_ALLOCATION_POOL);
+  Item* a = nullptr;
+  {
+    BookkeepingRunsDry dry(1);  // the object itself, not its record
+    EXPECT_NO_THROW(a = Item::GetAvailable());
+  }
+  EXPECT_EQ(a, nullptr);
+  EXPECT_EQ(Pool::GetObjectAllocatedSize(), 0);
+  EXPECT_EQ(Pool::GetObjectPoolSize(), 0);
+  Item* b = Item::GetAvailable();
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(Pool::GetObjectAllocatedSize(), 1);
+  b->Release();
+}
+
+// When the free list cannot grow, an object given back leaves the pool
+// instead (deleted and forgotten); nothing is thrown and the counts agree.
+TEST_F(PoolTest, ObjectThatCannotBeListedFreeLeavesThePool) {
+  Pool::SetObjectAllocationType(CoreFW::OBJECT_ALLOCATION_POOL);
+  // More objects than any free list of this program has held, so it must grow.
+  const int kCount = 300;
+  std::vector<Item*> items;
+  for (int i = 0; i < kCount; ++i) items.push_back(Item::GetAvailable());
+  {
+    BookkeepingRunsDry dry(0);
+    for (Item* item : items) EXPECT_NO_THROW(item->Release());
+  }
+  EXPECT_LT(Pool::GetObjectAllocatedSize(), kCount);
+  EXPECT_EQ(Pool::GetObjectPoolSize(), Pool::GetObjectAllocatedSize());
+}
+
+// Every allocation type other than 0 pools, so each needs the pool's real
+// lock: with none to be had, the pool stays at plain allocation.
+TEST_F(PoolTest, EveryPoolingTypeTakesARealLock) {
+  for (int type : {1, 2, -1}) {
+    SCOPED_TRACE(type);
+    {
+      testsupport::PoolsRunDry dry(0);
+      Pool::SetObjectAllocationType(static_cast<CoreFW::_EnumObjectAllocationType>(type));
+    }
+    Item* a = Item::GetAvailable();
+    EXPECT_FALSE(a->IsPooled());
+    a->Release();
+    Pool::SetObjectAllocationType(static_cast<CoreFW::_EnumObjectAllocationType>(type));
+    Item* b = Item::GetAvailable();
+    EXPECT_TRUE(b->IsPooled());
+    b->Release();
+    EXPECT_EQ(Pool::GetObjectPoolSize(), 1);
+    Pool::ReleaseAllocatedObjects();
+    Pool::SetObjectAllocationType(CoreFW::OBJECT_ALLOCATION_NEW);
+  }
 }
 
 TEST_F(PoolTest, TrimWithoutLoggerStillTrims) {

@@ -1,4 +1,5 @@
 // The platform stand-ins: tokenising, paths and the millisecond clock.
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -9,6 +10,18 @@
 #include "platform/FWPath.h"
 #include "platform/FWTime.h"
 #include "platform/FWTokenizer.h"
+
+namespace {
+// Times the local zone was read, through tzset, by anyone in this program.
+int g_zoneReads = 0;
+}  // namespace
+
+// Counts the zone reads, then reads the zone.
+extern "C" void tzset() {
+  ++g_zoneReads;
+  static void (*real)() = reinterpret_cast<void (*)()>(dlsym(RTLD_NEXT, "tzset"));
+  real();
+}
 
 namespace {
 
@@ -103,6 +116,58 @@ TEST_F(FWTimeTest, ClockGivesMillisecondsAndZone) {
   setenv("TZ", "UTC", 1);
   ASSERT_TRUE(FWLocalTime(1719835200, local));
   EXPECT_EQ(local.tm_hour, 12);
+}
+
+struct ZoneCase {
+  const char* name;
+  const char* zone;  // daylight saving all year where it has any
+  short minutesWest;
+  short dst;
+};
+
+const ZoneCase kZones[] = {
+    {"no daylight saving", "UTC0", 0, 0},
+    {"one hour forward", "CET-1CEST,J1/0,J365/25", -60, 1},
+    {"half an hour forward", "LHST-10:30LHDT-11,J1/0,J365/25", -630, 1},
+    {"one hour backward", "IST-1GMT0,J1/0,J365/25", -60, 1},
+    {"west of UTC", "EST5EDT,J1/0,J365/25", 300, 1},
+};
+
+// The zone field is the zone's own standard offset, whatever its daylight
+// shift; TZ set after start-up is followed.
+TEST_F(FWTimeTest, ClockGivesTheZonesOwnStandardOffset) {
+  for (const ZoneCase& c : kZones) {
+    SCOPED_TRACE(c.name);
+    setenv("TZ", c.zone, 1);
+    FWTimeB64 now;
+    FWGetTimeB64(now);
+    EXPECT_EQ(now.timezone, c.minutesWest);
+    EXPECT_EQ(now.dstflag, c.dst);
+  }
+}
+
+// The zone is read once, and again only when TZ changes (set, changed or
+// unset): not once per time stamp.
+TEST_F(FWTimeTest, ZoneIsReadAgainOnlyWhenTZChanges) {
+  std::tm local;
+  setenv("TZ", "UTC0", 1);
+  ASSERT_TRUE(FWLocalTime(0, local));
+  int reads = g_zoneReads;
+  for (int i = 0; i < 10; ++i) ASSERT_TRUE(FWLocalTime(i, local));
+  FWTimeB64 now;
+  FWGetTimeB64(now);
+  EXPECT_EQ(g_zoneReads, reads);
+
+  setenv("TZ", "CET-1", 1);
+  ASSERT_TRUE(FWLocalTime(0, local));
+  EXPECT_EQ(local.tm_hour, 1);
+  EXPECT_EQ(g_zoneReads, reads + 1);
+  ASSERT_TRUE(FWLocalTime(0, local));
+  EXPECT_EQ(g_zoneReads, reads + 1);
+
+  unsetenv("TZ");
+  ASSERT_TRUE(FWLocalTime(0, local));
+  EXPECT_EQ(g_zoneReads, reads + 2);
 }
 
 }  // namespace
