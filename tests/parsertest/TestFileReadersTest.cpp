@@ -1,14 +1,11 @@
 // The sample file readers: line files and message files.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
 #include <list>
 #include <string>
-#include <unistd.h>
 
 #include "TestFileReaders.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -17,20 +14,11 @@ using Texts = std::list<std::string>;
 // A folder of its own for the files of one test, removed afterwards.
 class TestFileReadersTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/quillon-readers-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    m_folder = pattern;
-  }
-  void TearDown() override { std::system(("rm -rf '" + m_folder + "'").c_str()); }
+  void SetUp() override { ASSERT_FALSE(m_folder.Path().empty()); }
 
-  std::string Write(const std::string& name, const std::string& bytes) {
-    const std::string path = m_folder + "/" + name;
-    std::ofstream(path, std::ios::binary) << bytes;
-    return path;
-  }
+  std::string Write(const std::string& name, const std::string& bytes) { return m_folder.Write(name, bytes); }
 
-  std::string m_folder;
+  testsupport::TempFolder m_folder{"quillon-readers"};
 };
 
 struct LineCase {
@@ -116,7 +104,7 @@ TEST_F(TestFileReadersTest, PathsWithBackslashesOpenTheFile) {
 
 TEST_F(TestFileReadersTest, MissingFileSaysSoWithThePathAsGiven) {
   // The path is printed as text, never read as a format.
-  const std::string path = m_folder + "\\missing %s %n.txt";
+  const std::string path = m_folder.Path() + "\\missing %s %n.txt";
   for (bool lines : {true, false}) {
     SCOPED_TRACE(lines ? "line file" : "message file");
     Texts held{"held"};
