@@ -7,8 +7,6 @@
 
 #include "CKvString.h"
 #include "CLogger.h"
-#include "Quillon.h"
-#include "TestFileReaders.h"
 #include "CSIPAcceptEncodingParser.h"
 #include "CSIPAcceptLanguageParser.h"
 #include "CSIPAcceptParser.h"
@@ -55,6 +53,8 @@
 #include "CSIPViaParser.h"
 #include "CSIPWWWAuthenticateParser.h"
 #include "CSIPWarningParser.h"
+#include "Quillon.h"
+#include "TestFileReaders.h"
 
 CoreFW::CLogger* g_pLogger = NULL;
 
@@ -63,8 +63,8 @@ namespace {
 using namespace SIPParserFW;
 
 // Every line of the tests: log ID 0 at the information level.
-#define QUILLON_LOG(...)                                                          \
-  do {                                                                            \
+#define QUILLON_LOG(...)                                                                  \
+  do {                                                                                    \
     if (g_pLogger != NULL) g_pLogger->LogMessage(0, CoreFW::LOG_LEVEL_INFO, __VA_ARGS__); \
   } while (0)
 

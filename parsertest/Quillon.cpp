@@ -4,10 +4,9 @@
 // directory.
 #include "Quillon.h"
 
+#include <boost/thread/thread.hpp>
 #include <cstdio>
 #include <string>
-
-#include <boost/thread/thread.hpp>
 
 #include "CLogger.h"
 #include "CSIPParserErrorDefinition.h"

@@ -1,7 +1,6 @@
 // The parser tests of the program, run in place with a logger that keeps
 // its lines: what they log when the pools give no object.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cstdarg>

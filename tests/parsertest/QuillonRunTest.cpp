@@ -1,7 +1,6 @@
 // The Quillon program run as a user runs it: from a working directory whose
 // "../../DataSet" holds the sample files and whose "../../Log" gets the log.
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,7 +8,6 @@
 #include <filesystem>
 #include <fstream>
 #include <list>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -20,24 +18,26 @@
 namespace {
 
 // The sample files in the order the program runs its tests.
+// clang-format off
 const char* const kSampleFiles[] = {
-    "SIPURI.txt",           "SIPFrom.txt",           "SIPTo.txt",
-    "SIPContact.txt",       "SIPAccept.txt",         "SIPContentType.txt",
-    "SIPAcceptEncoding.txt", "SIPAcceptLanguage.txt", "SIPAlertInfo.txt",
-    "SIPCallInfo.txt",      "SIPAllow.txt",          "SIPAuthorization.txt",
-    "SIPAuthenticationInfo.txt", "SIPCallID.txt",    "SIPContentDisposition.txt",
-    "SIPContentEncoding.txt", "SIPContentLanguage.txt", "SIPContentLength.txt",
-    "SIPCSeq.txt",          "SIPErrorInfo.txt",      "SIPExpires.txt",
-    "SIPInReplyTo.txt",     "SIPMaxForwards.txt",    "SIPMinExpires.txt",
-    "SIPMimeVersion.txt",   "SIPOrganization.txt",   "SIPPriority.txt",
+    "SIPURI.txt",             "SIPFrom.txt",               "SIPTo.txt",
+    "SIPContact.txt",         "SIPAccept.txt",             "SIPContentType.txt",
+    "SIPAcceptEncoding.txt",  "SIPAcceptLanguage.txt",     "SIPAlertInfo.txt",
+    "SIPCallInfo.txt",        "SIPAllow.txt",              "SIPAuthorization.txt",
+    "SIPAuthenticationInfo.txt", "SIPCallID.txt",          "SIPContentDisposition.txt",
+    "SIPContentEncoding.txt", "SIPContentLanguage.txt",    "SIPContentLength.txt",
+    "SIPCSeq.txt",            "SIPErrorInfo.txt",          "SIPExpires.txt",
+    "SIPInReplyTo.txt",       "SIPMaxForwards.txt",        "SIPMinExpires.txt",
+    "SIPMimeVersion.txt",     "SIPOrganization.txt",       "SIPPriority.txt",
     "SIPProxyAuthenticate.txt", "SIPProxyAuthorization.txt", "SIPRequire.txt",
-    "SIPProxyRequire.txt",  "SIPRoute.txt",          "SIPRecordRoute.txt",
-    "SIPReplyTo.txt",       "SIPRetryAfter.txt",     "SIPServer.txt",
-    "SIPSubject.txt",       "SIPTimestamp.txt",      "SIPSupported.txt",
-    "SIPUnSupported.txt",   "SIPUserAgent.txt",      "SIPWWWAuthenticate.txt",
-    "SIPWarning.txt",       "SIPDate.txt",           "SIPVia.txt",
+    "SIPProxyRequire.txt",    "SIPRoute.txt",              "SIPRecordRoute.txt",
+    "SIPReplyTo.txt",         "SIPRetryAfter.txt",         "SIPServer.txt",
+    "SIPSubject.txt",         "SIPTimestamp.txt",          "SIPSupported.txt",
+    "SIPUnSupported.txt",     "SIPUserAgent.txt",          "SIPWWWAuthenticate.txt",
+    "SIPWarning.txt",         "SIPDate.txt",               "SIPVia.txt",
     "SIPMessage.txt",
 };
+// clang-format on
 
 std::string Named(const std::string& file) { return "..\\..\\DataSet\\" + file; }
 std::string StartLine(const std::string& file) { return "Start Parsing : " + Named(file) + "***************"; }
@@ -59,18 +59,30 @@ std::vector<std::string> FilesIn(const std::string& folder) {
   return names;
 }
 
+// Whether `text` has the shape: each "9" of the shape stands for a digit,
+// every other character for itself.
+bool HasShape(const std::string& text, const std::string& shape) {
+  if (text.size() != shape.size()) return false;
+  for (std::string::size_type i = 0; i < shape.size(); ++i) {
+    const bool digit = text[i] >= '0' && text[i] <= '9';
+    if (shape[i] == '9' ? !digit : text[i] != shape[i]) return false;
+  }
+  return true;
+}
+
 // The texts of a log file whose optional columns are all off: each entry is
 // its creation time, "^", a tab, the text, "^", a tab and a line feed. The
 // text may hold line feeds of its own. False when the file departs from that.
 bool ReadLogEntries(const std::string& log, std::vector<std::string>& texts) {
-  static const std::regex stamp("[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}\\.[0-9]{3}");
+  const std::string stamp = "9999-99-99 99:99:99.999";
   const std::string open = "^\t";
   const std::string close = "^\t\n";
   std::string::size_type at = 0;
   while (at < log.size()) {
-    if (log.size() - at < 23 + open.size()) return false;
-    if (!std::regex_match(log.substr(at, 23), stamp) || log.compare(at + 23, open.size(), open) != 0) return false;
-    at += 23 + open.size();
+    if (!HasShape(log.substr(at, stamp.size()), stamp) || log.compare(at + stamp.size(), open.size(), open) != 0) {
+      return false;
+    }
+    at += stamp.size() + open.size();
     const std::string::size_type end = log.find(close, at);
     if (end == std::string::npos) return false;
     texts.push_back(log.substr(at, end - at));
@@ -116,9 +128,7 @@ class QuillonRunTest : public ::testing::Test {
       ADD_FAILURE() << files.size() << " files in the log folder";
       return texts;
     }
-    EXPECT_TRUE(std::regex_match(files[0], std::regex("ParseLog_D[0-9]{4}_[0-9]{2}_[0-9]{2}T[0-9]{2}_[0-9]{2}_[0-9]{2}_"
-                                                      "[0-9]{3}\\.log")))
-        << files[0];
+    EXPECT_TRUE(HasShape(files[0], "ParseLog_D9999_99_99T99_99_99_999.log")) << files[0];
     EXPECT_TRUE(ReadLogEntries(ReadFile(m_root + "/Log/" + files[0]), texts)) << "the log's lines are malformed";
     return texts;
   }
@@ -171,11 +181,11 @@ TEST_F(QuillonRunTest, LogsEverySampleAndEveryTestsStartAndEnd) {
     const std::string name = file;
     expected.push_back(StartLine(name));
     if (name == "SIPURI.txt") {
-      expected.insert(expected.end(),
-                      {"STRING: sip:a@example.com", "PARSE : sip:a@example.com", "STRING: im:x@example.com",
-                       "PARSE ERROR: "});
+      expected.insert(expected.end(), {"STRING: sip:a@example.com", "PARSE : sip:a@example.com",
+                                       "STRING: im:x@example.com", "PARSE ERROR: "});
     } else if (name == "SIPCSeq.txt") {
-      expected.insert(expected.end(), {"STRING: 4711 INVITE", "PARSE : 4711 INVITE", "STRING: INVITE", "PARSE ERROR: "});
+      expected.insert(expected.end(),
+                      {"STRING: 4711 INVITE", "PARSE : 4711 INVITE", "STRING: INVITE", "PARSE ERROR: "});
     } else if (name == "SIPSubject.txt") {
       expected.insert(expected.end(), {"STRING: Lunch\t", "PARSE : Lunch\t"});
     } else if (name == "SIPMessage.txt") {
@@ -214,8 +224,8 @@ TEST_F(QuillonRunTest, BundledDataSetRunsThroughEveryTest) {
     const std::string name = file;
     std::list<std::string> samples;
     const std::string path = std::string(QUILLON_DATA_SET) + "/" + name;
-    const int count = name == "SIPMessage.txt" ? ReadTestMessages(path, "#BEGIN\n", "#END", samples)
-                                                : ReadTestLines(path, samples);
+    const int count =
+        name == "SIPMessage.txt" ? ReadTestMessages(path, "#BEGIN\n", "#END", samples) : ReadTestLines(path, samples);
     ASSERT_GT(count, 0);
     ASSERT_LT(at, texts.size());
     ASSERT_EQ(texts[at++], StartLine(name));

@@ -32,9 +32,9 @@ const LineCase kLines[] = {
      "$ comment\n\n   \nsip:a@example.com\n   $ indented comment\n\r\n \r\nsip:b@example.com\n",
      {"sip:a@example.com", "sip:b@example.com"}},
     {"blanks trimmed, a tab kept, a dollar after the first character kept",
-     "  70  \n\tx\t\nUS$5 each\n", {"70", "\tx\t", "US$5 each"}},
-    {"CR before LF dropped, a CR elsewhere kept",
-     "4711 INVITE\r\n2 BYE  \r\na\rb\n", {"4711 INVITE", "2 BYE", "a\rb"}},
+     "  70  \n\tx\t\nUS$5 each\n",
+     {"70", "\tx\t", "US$5 each"}},
+    {"CR before LF dropped, a CR elsewhere kept", "4711 INVITE\r\n2 BYE  \r\na\rb\n", {"4711 INVITE", "2 BYE", "a\rb"}},
     {"last line without a line end", "gzip\nidentity", {"gzip", "identity"}},
     {"nothing but skipped lines", "$a\n\n  \n$\n", {}},
     {"empty file", "", {}},
@@ -60,14 +60,13 @@ struct MessageCase {
 };
 
 const MessageCase kMessages[] = {
-    {"one message, ending with the LF before the end marker", "#BEGIN\nOPTIONS x\n\n#END\n$\n",
-     {"OPTIONS x\n\n"}},
+    {"one message, ending with the LF before the end marker", "#BEGIN\nOPTIONS x\n\n#END\n$\n", {"OPTIONS x\n\n"}},
     {"text before, after and between the blocks is ignored",
-     "intro\n#BEGIN\nA\n#END trailing\n$ between\n#BEGIN\nB\n#END\n", {"A\n", "B\n"}},
+     "intro\n#BEGIN\nA\n#END trailing\n$ between\n#BEGIN\nB\n#END\n",
+     {"A\n", "B\n"}},
     {"a dollar inside a message is dropped and the halves joined", "#BEGIN\nUS$5\n#END$", {"US5\n"}},
     {"a begin marker inside an open block is kept as text", "#BEGIN\nA$x#BEGIN\nB#END", {"Ax#BEGIN\nB"}},
-    {"two messages without a dollar between them give the first",
-     "#BEGIN\nA#END\n#BEGIN\nB#END", {"A"}},
+    {"two messages without a dollar between them give the first", "#BEGIN\nA#END\n#BEGIN\nB#END", {"A"}},
     {"a block never closed is not given", "#BEGIN\nA#END$#BEGIN\nB\n$C\n", {"A"}},
     {"a begin marker without its line end opens nothing", "#BEGIN A\n#END$#BEGIN\r#END", {}},
     {"CR LF pairs read as LF, a lone CR kept", "#BEGIN\r\nA\r\nB\rC\r\n#END\r\n$", {"A\nB\rC\n"}},
@@ -97,9 +96,9 @@ TEST_F(TestFileReadersTest, PathsWithBackslashesOpenTheFile) {
   EXPECT_EQ(ReadTestLines(windowsPath, samples), 1);
   Texts messages;
   Write("messages.txt", "#BEGIN\nA#END");
-  EXPECT_EQ(ReadTestMessages(windowsPath.substr(0, windowsPath.size() - 9) + "messages.txt", "#BEGIN\n", "#END",
-                             messages),
-            1);
+  EXPECT_EQ(
+      ReadTestMessages(windowsPath.substr(0, windowsPath.size() - 9) + "messages.txt", "#BEGIN\n", "#END", messages),
+      1);
 }
 
 TEST_F(TestFileReadersTest, MissingFileSaysSoWithThePathAsGiven) {
