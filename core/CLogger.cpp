@@ -167,7 +167,7 @@ void CLogger::Release() {
 
 long CLogger::LogMessage(unsigned long logId, _EnumLogLevelType level, const char* format, ...) {
   FWTimeB64 received;
-  FWGetTimeB64(received);
+  FWGetTimeB64Often(received);
   if (!IsAllowLogging(logId, level)) return 0;
   if (format == NULL) format = "";
 
