@@ -1,5 +1,6 @@
 #include "ALogger.h"
 
+#include "AApplication.h"
 #include "ASyncronizationClass.h"
 #include "CLogConfiguration.h"
 #include "CLoggerMessageData.h"
@@ -42,9 +43,13 @@ ASyncronizationClass* CreatePendingLock() {
 
 }  // namespace
 
-ALogger::ALogger() : AObjectPoolClass(), m_pPendingSyncronization(CreatePendingLock()) { ReleaseALoggerData(); }
+ALogger::ALogger()
+    : AObjectPoolClass(), AMessageHandler(), AObserverSubject(), m_pPendingSyncronization(CreatePendingLock()) {
+  ReleaseALoggerData();
+}
 
-ALogger::ALogger(AApplication* application) : AObjectPoolClass(), m_pPendingSyncronization(CreatePendingLock()) {
+ALogger::ALogger(AApplication* application)
+    : AObjectPoolClass(), AMessageHandler(), AObserverSubject(), m_pPendingSyncronization(CreatePendingLock()) {
   ReleaseALoggerData();
   SetApplication(application);
 }
@@ -68,9 +73,10 @@ void ALogger::ReleaseALoggerData() {
   m_uiOptions = OPTION_ALL;
   m_iOtherLogParametersFieldSize = 0;
   ReleaseLoggerMessageDataList();
-  m_strResourceName.clear();
-  m_pApplication = NULL;
-  m_pMessageProcessor = NULL;
+  // The logger this target logs to is left as it is.
+  SetResourceName("");
+  SetApplication(NULL);
+  SetMessageProcessor(NULL);
 }
 
 void ALogger::ReleaseLoggerMessageDataList() {
@@ -154,7 +160,7 @@ int ALogger::FindOtherLogParametersFieldSize() {
   if (HasOption(OPTION_DATE_TIME)) size += 2 * d + 48;
   if (HasOption(OPTION_THREAD_ID)) size += d + 7;
   if (HasOption(OPTION_LEVEL)) size += d + 7;
-  if (HasOption(OPTION_APPLICATION_NAME) && m_pApplication != NULL) {
+  if (HasOption(OPTION_APPLICATION_NAME) && GetApplication() != NULL) {
     size += d + static_cast<int>(GetApplicationResourceName().size()) + 1;
   }
   if (HasOption(OPTION_LOG_ID)) size += d + 11;
@@ -165,7 +171,8 @@ int ALogger::FindOtherLogParametersFieldSize() {
 
 const std::string& ALogger::GetApplicationResourceName() const {
   static const std::string kNone;
-  return kNone;
+  AApplication* application = GetApplication();
+  return application == NULL ? kNone : application->GetResourceName();
 }
 
 }  // namespace CoreFW

@@ -4,16 +4,16 @@
 #include <list>
 #include <string>
 
+#include "AMessageHandler.h"
 #include "AObjectPoolClass.h"
+#include "AObserverSubject.h"
 #include "OrbelinExport.h"
 
 namespace CoreFW {
 
-class AApplication;
 class ASyncronizationClass;
 class CLogConfiguration;
 class CLoggerMessageData;
-class CMessageProcessor;
 
 /// Log levels: the argument of LogMessage and a logger's filter.
 enum _EnumLogLevelType {
@@ -29,8 +29,10 @@ enum _EnumLogLevelType {
 /// to log a line, with what every logger shares: the level filter (and, at
 /// the information level, the log configuration's sub levels), the level
 /// echoed on standard output, the switches of the optional columns and of the
-/// notifications, and the list of entries waiting to be written.
-class ORBELIN_API ALogger : public AObjectPoolClass {
+/// notifications, and the list of entries waiting to be written. A logger is
+/// a message handler (its work may run on its message processor) and an
+/// observer subject (it notifies logged entries, its start and its stop).
+class ORBELIN_API ALogger : public AObjectPoolClass, public AMessageHandler, public AObserverSubject {
  public:
   ~ALogger() override;
 
@@ -76,14 +78,6 @@ class ORBELIN_API ALogger : public AObjectPoolClass {
   /// Whether a log ID missing from the log configuration is complained about.
   static void SetLogUnDefinedLogConfigurationItem(bool on);
   static bool GetLogUnDefinedLogConfigurationItem();
-
-  // The resource name, application and message processor of the logger.
-  const std::string& GetResourceName() const { return m_strResourceName; }
-  void SetResourceName(const std::string& name) { m_strResourceName = name; }
-  AApplication* GetApplication() const { return m_pApplication; }
-  void SetApplication(AApplication* application) { m_pApplication = application; }
-  CMessageProcessor* GetMessageProcessor() const { return m_pMessageProcessor; }
-  void SetMessageProcessor(CMessageProcessor* processor) { m_pMessageProcessor = processor; }
 
  protected:
   enum {
@@ -136,10 +130,6 @@ class ORBELIN_API ALogger : public AObjectPoolClass {
   bool HasOption(std::uint32_t bit) const { return (m_uiOptions & bit) != 0; }
   void ReleaseALoggerData();
   void ReleaseLoggerMessageDataList();
-
-  std::string m_strResourceName;
-  AApplication* m_pApplication;
-  CMessageProcessor* m_pMessageProcessor;
 
   _EnumLogLevelType m_eLogLevelType;
   int m_iLogSubLevelType;

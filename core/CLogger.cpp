@@ -12,9 +12,12 @@
 
 #include "CKvDateTime.h"
 #include "CLoggerMessageData.h"
+#include "CMessage.h"
+#include "CMessageProcessor.h"
 #include "CScopeLockSyncronization.h"
 #include "CSyncronizationClassFactory.h"
 #include "FWErrorCodes.h"
+#include "FWMessageIDs.h"
 #include "platform/FWPath.h"
 #include "platform/FWThread.h"
 #include "platform/FWTime.h"
@@ -148,13 +151,35 @@ void CLogger::ReleaseStaticSyncronizationObject() {
 
 long CLogger::Start() {
   FindOtherLogParametersFieldSize();
-  return Open();
+  if (GetMessageProcessor() == NULL) return Open();
+  return PostToSelf(CMD_LOGGER_START, MESSAGE_TYPE_COMMAND, NULL);
 }
 
-long CLogger::Stop() { return Close(); }
+long CLogger::Stop() {
+  // A stop posted to a processor that does not run would wait unseen.
+  if (!UsesProcessor()) return Close();
+  return PostToSelf(CMD_LOGGER_STOP, MESSAGE_TYPE_COMMAND, NULL);
+}
+
+long CLogger::PostToSelf(long messageID, _EnumMessageType type, AMessageData* data) {
+  CMessage* message = CMessage::GetAvailable(messageID, type, this, data, NULL);
+  if (message == NULL) {
+    if (data != NULL) data->Release();
+    return FW_ERR_LOGGER_NULL_LOGGER_MESSAGE_DATA_OBJECT;
+  }
+  long result = PostMsg(message);
+  if (result != 0) message->Release();
+  return result;
+}
+
+bool CLogger::UsesProcessor() const {
+  CMessageProcessor* processor = GetMessageProcessor();
+  return processor != NULL && processor->IsRunning();
+}
 
 void CLogger::Release() {
   Close();
+  ReleaseNotificationMap();
   {
     // A registered logger leaves the registry, so its name can be used again.
     CScopeLockSyncronization guard(m_pSingletonLoggerSyncObject);
@@ -167,7 +192,7 @@ void CLogger::Release() {
 
 long CLogger::LogMessage(unsigned long logId, _EnumLogLevelType level, const char* format, ...) {
   FWTimeB64 received;
-  FWGetTimeB64(received);
+  FWGetTimeB64Often(received);
   if (!IsAllowLogging(logId, level)) return 0;
   if (format == NULL) format = "";
 
@@ -195,6 +220,15 @@ long CLogger::LogMessage(unsigned long logId, _EnumLogLevelType level, const cha
     delete[] text;
     return FW_ERR_LOGGER_NULL_LOGGER_MESSAGE_DATA_OBJECT;
   }
+  if (UsesProcessor()) {
+    // The message takes the entry's reference; a post that fails leaves
+    // the entry to be written here.
+    entry->Copy();
+    if (PostToSelf(CMD_LOGGER_LOG_ENTRY, MESSAGE_TYPE_COMMAND, entry) == 0) {
+      entry->Release();
+      return 0;
+    }
+  }
   long result = ProcessLogMessage(entry);
   entry->Release();
   return result;
@@ -217,7 +251,43 @@ long CLogger::ProcessLogMessage(CLoggerMessageData* entry) {
             GetPendingSize() >= m_lMaxLogBufferSizeToFlushInBytes;
   }
   long result = flush ? WriteInLogFile() : 0;
+  if (IsNotifyLog(level)) NotifyObservers(NOTIFY_LOGGER_LOGGED_ENTRY, entry);
   return result;
+}
+
+long CLogger::HandleMessage(CMessage* message) {
+  if (message == NULL) return 0;
+  long id = message->GetMessageID();
+  switch (id) {
+    case CMD_LOGGER_START: {
+      long result = Open();
+      if (result != 0) std::printf("CLogger::OpenLogFile():ERR\t Failed \r\n");
+      return result;
+    }
+    case CMD_LOGGER_STOP: {
+      std::printf("Closing Log File %s \r\n", GetResourceName().c_str());
+      long result = Close();
+      NotifyObservers(NOTIFY_LOGGER_STOPPED, NULL);
+      return result;
+    }
+    case CMD_LOGGER_LOG_ENTRY: {
+      CLoggerMessageData* entry = dynamic_cast<CLoggerMessageData*>(message->GetMessageData());
+      return ProcessLogMessage(entry);
+    }
+    case EVENT_LOGGER_STARTED:
+      NotifyObservers(NOTIFY_LOGGER_STARTED, NULL);
+      return 0;
+    case EVENT_FAILURE:
+      NotifyObservers(NOTIFY_FAILURE, NULL);
+      return 0;
+    case EVENT_EXCEPTION:
+      NotifyObservers(NOTIFY_EXCEPTION, message->GetMessageData());
+      return 0;
+    default:
+      std::printf("CLogger::HandleMessage():ERR\t Unknown Message of ID: %ld In Resource %s \r\n", id,
+                  GetResourceName().c_str());
+      return 0;
+  }
 }
 
 long CLogger::WriteInLogFile() {
@@ -380,7 +450,9 @@ long CLogger::Open() {
   long result = OpenLogFile();
   long closed = CloseLogFile();
   if (result == 0) result = closed;
-  return result;
+  if (result != 0) return result;
+  if (GetMessageProcessor() != NULL) return PostToSelf(EVENT_LOGGER_STARTED, MESSAGE_TYPE_EVENT, NULL);
+  return 0;
 }
 
 long CLogger::Close() {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ALogger.h"
+#include "AMessage.h"
 #include "CPoolObject.h"
 #include "OrbelinExport.h"
 #include "platform/FWTime.h"
@@ -29,6 +30,12 @@ class CLoggerMessageData;
 /// A line: each column followed by the field delimiter and a tab:
 ///   [received time] creation time [thread ID] [[level]] text [application] [log ID]
 /// the bracketed ones only while their switches are on.
+///
+/// A logger without a message processor does its work on the caller's
+/// thread. One with a processor posts its start, its stop and every entry to
+/// that processor and does the work in HandleMessage on the processor's
+/// thread; while the processor does not run, entries are written on the
+/// caller's thread instead, so none is lost.
 class ORBELIN_API CLogger : public ALogger {
   friend class CoreFW::CPoolObject<CLogger>;
 
@@ -56,6 +63,8 @@ class ORBELIN_API CLogger : public ALogger {
   /// Closes the logger, takes it out of the registry, resets it and gives it
   /// back to its pool (or deletes it).
   void Release() override;
+  /// The logger's commands (start, stop, entry) and events.
+  long HandleMessage(CMessage* message) override;
 
   /// Put in front of every file name as it stands: it ends with a separator.
   /// "\" separators are taken as "/".
@@ -95,6 +104,11 @@ class ORBELIN_API CLogger : public ALogger {
   /// Appends the line of `entry` to m_strLine.
   void BuildLine(const CLoggerMessageData& entry, const std::string& delimiter);
   void AppendTimeStamp(const FWTimeB64& time);
+  /// Posts a message of the logger's own to itself; the post's result, the
+  /// message released when it is not queued.
+  long PostToSelf(long messageID, _EnumMessageType type, AMessageData* data);
+  /// Whether work goes to the message processor: one is set and it runs.
+  bool UsesProcessor() const;
 
   std::string m_strLogFolderPath;
   FILE* m_pFileHandle;

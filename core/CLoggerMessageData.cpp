@@ -85,7 +85,7 @@ void CLoggerMessageData::Fill(unsigned long logId, _EnumLogLevelType level, cons
   m_LogMessageReceivedTime = receivedTime;
   m_ulThreadID = threadId;
   // Made after the text is in: the creation time follows the formatting.
-  FWGetTimeB64(m_LogObjectCreationTime);
+  FWGetTimeB64Often(m_LogObjectCreationTime);
   SetMessageDataStatus(0);
 }
 

@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <fstream>
 #include <mutex>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -28,7 +27,20 @@ namespace fs = std::filesystem;
 using CoreFW::CLogger;
 using CoreFW::_EnumLogLevelType;
 
-const char kStamp[] = R"(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3})";
+// Shapes of written texts: '#' stands for a decimal digit, '?' for a
+// lower-case hex digit, every other character for itself.
+const char kStamp[] = "####-##-## ##:##:##.###";
+const char kThread[] = "0x????????";
+
+bool HasShape(const std::string& text, const std::string& shape) {
+  if (text.size() != shape.size()) return false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    bool digit = c >= '0' && c <= '9';
+    if (shape[i] == '#' ? !digit : shape[i] == '?' ? !(digit || (c >= 'a' && c <= 'f')) : c != shape[i]) return false;
+  }
+  return true;
+}
 
 // A fresh log folder per test, removed with everything in it.
 class CLoggerTest : public ::testing::Test {
@@ -89,17 +101,16 @@ TEST_F(CLoggerTest, LineColumnsFollowTheirSwitches) {
   struct ColumnCase {
     const char* name;
     bool dateTime, threadID, level, applicationName, logID;
-    std::string pattern;  // one line, the delimiter written "\^"
+    std::string shape;  // one line
   };
   std::string thread = Hex32(CoreFW::FWCurrentThreadID());
   std::string s = kStamp;
   const ColumnCase cases[] = {
-      {"all off", false, false, false, false, false, s + R"(\^\ttext 7\^\t)"},
+      {"all off", false, false, false, false, false, s + "^\ttext 7^\t"},
       {"all on, no application", true, true, true, true, true,
-       s + R"(\^\t)" + s + R"(\^\t)" + thread + R"(\^\t\[ ERR\]\^\ttext 7\^\t0x00ff0a01\^\t)"},
-      {"level and log ID", false, false, true, false, true, s + R"(\^\t\[ ERR\]\^\ttext 7\^\t0x00ff0a01\^\t)"},
-      {"received time and thread", true, true, false, false, false,
-       s + R"(\^\t)" + s + R"(\^\t)" + thread + R"(\^\ttext 7\^\t)"},
+       s + "^\t" + s + "^\t" + thread + "^\t[ ERR]^\ttext 7^\t0x00ff0a01^\t"},
+      {"level and log ID", false, false, true, false, true, s + "^\t[ ERR]^\ttext 7^\t0x00ff0a01^\t"},
+      {"received time and thread", true, true, false, false, false, s + "^\t" + s + "^\t" + thread + "^\ttext 7^\t"},
   };
   int n = 0;
   for (const ColumnCase& c : cases) {
@@ -114,7 +125,7 @@ TEST_F(CLoggerTest, LineColumnsFollowTheirSwitches) {
     EXPECT_EQ(logger->LogMessage(0xFF0A01, CoreFW::LOG_LEVEL_ERR, "text %d", 7), 0);
     EXPECT_EQ(logger->Stop(), 0);
     std::string written = Read(logger->GetLogFilePath());
-    EXPECT_TRUE(std::regex_match(written, std::regex(c.pattern + "\n"))) << written;
+    EXPECT_TRUE(HasShape(written, c.shape + "\n")) << written;
   }
 }
 
@@ -154,12 +165,12 @@ TEST_F(CLoggerTest, FileNameCarriesFolderNameAndOpeningTime) {
   ASSERT_EQ(logger->Start(), 0);
   CoreFW::FWGetTimeB64(after);
   std::string path = logger->GetLogFilePath();
-  std::smatch m;
-  ASSERT_TRUE(std::regex_match(path, m, std::regex(root_ + R"(/Log/ParseLog_D(\d{4}_\d\d_\d\dT\d\d_\d\d_\d\d)_(\d{3})\.log)")))
-      << path;
+  std::string prefix = root_ + "/Log/ParseLog";
+  ASSERT_EQ(path.substr(0, prefix.size()), prefix);
+  ASSERT_TRUE(HasShape(path.substr(prefix.size()), "_D####_##_##T##_##_##_###.log")) << path;
   std::tm utc = {};
-  ASSERT_NE(strptime(m[1].str().c_str(), "%Y_%m_%dT%H_%M_%S", &utc), nullptr);
-  long long stamp = static_cast<long long>(timegm(&utc)) * 1000 + std::stoi(m[2].str());
+  ASSERT_NE(strptime(path.substr(prefix.size() + 2, 19).c_str(), "%Y_%m_%dT%H_%M_%S", &utc), nullptr);
+  long long stamp = static_cast<long long>(timegm(&utc)) * 1000 + std::stoi(path.substr(prefix.size() + 22, 3));
   EXPECT_LE(before.time * 1000 + before.millitm, stamp);
   EXPECT_GE(after.time * 1000 + after.millitm, stamp);
   // The file is there, empty and closed.
@@ -400,17 +411,23 @@ TEST_F(CLoggerTest, ManyThreadsLogWholeLinesAndLoseNone) {
     for (std::thread& thread : threads) thread.join();
     logger->Stop();
 
-    std::regex whole(std::string(kStamp) + R"(\^\t)" + kStamp +
-                     R"(\^\t0x[0-9a-f]{8}\^\t\[INFO\]\^\tthread (\d) line (\d+) end\^\t0x0000000\d\^\t)");
+    const std::string head = std::string(kStamp) + "^\t" + kStamp + "^\t" + kThread + "^\t[INFO]^\t";
     std::vector<std::vector<int>> seen(kThreads);
     int files = 0;
     for (const std::string& file : Files(root_)) {
       if (file.find("Threads" + std::to_string(flush) + "_") == std::string::npos) continue;
       ++files;
       for (const std::string& line : Lines(file)) {
-        std::smatch m;
-        ASSERT_TRUE(std::regex_match(line, m, whole)) << line;
-        seen[std::stoi(m[1].str())].push_back(std::stoi(m[2].str()));
+        ASSERT_GT(line.size(), head.size()) << line;
+        ASSERT_TRUE(HasShape(line.substr(0, head.size()), head)) << line;
+        int t = -1, i = -1, end = 0;
+        unsigned int id = 0;
+        ASSERT_EQ(std::sscanf(line.c_str() + head.size(), "thread %d line %d end^\t0x%8x^\t%n", &t, &i, &id, &end), 3)
+            << line;
+        ASSERT_EQ(static_cast<std::size_t>(end), line.size() - head.size()) << line;
+        ASSERT_EQ(static_cast<unsigned int>(t), id) << line;
+        ASSERT_TRUE(t >= 0 && t < kThreads) << line;
+        seen[t].push_back(i);
       }
     }
     EXPECT_GT(files, 1) << "the files rotated";

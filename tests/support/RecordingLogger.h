@@ -22,6 +22,7 @@ class RecordingLogger : public CoreFW::ALogger {
   void Release() override {}
   long Start() override { return 0; }
   long Stop() override { return 0; }
+  long HandleMessage(CoreFW::CMessage*) override { return 0; }
 
   long LogMessage(unsigned long logID, CoreFW::_EnumLogLevelType level, const char* format, ...) override
       __attribute__((format(printf, 4, 5))) {
