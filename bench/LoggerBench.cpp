@@ -1,17 +1,23 @@
 // Log lines into a file: the file logger on the caller's thread (writing in
-// bursts of 64 KiB, and writing every line at once, its default), beside
-// spdlog's basic file sink writing the same columns. Ends with the time per
-// line and the ratio to spdlog. Builds without spdlog and says so.
+// bursts of 64 KiB, and writing every line at once, its default) and through
+// its message processor (posting every line, until the last is written),
+// beside spdlog's basic file sink writing the same columns. Ends with the
+// time per line and the ratio to spdlog. Builds without spdlog and says so.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <future>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "CLogger.h"
+#include "CMessage.h"
+#include "CMessageProcessor.h"
+#include "FWMessageIDs.h"
 
 #ifdef ORBELIN_HAVE_SPDLOG
 #include <spdlog/sinks/basic_file_sink.h>
@@ -62,6 +68,46 @@ BENCHMARK(BM_CLoggerCallerThread)->Iterations(kLines);
 void BM_CLoggerCallerThreadEveryLine(benchmark::State& state) { RunCLogger(state, -1); }
 BENCHMARK(BM_CLoggerCallerThreadEveryLine)->Iterations(kLines / 10);
 
+// Told when the logger has written everything and stopped.
+class StopWatcher : public CoreFW::AMessageHandler {
+ public:
+  long HandleMessage(CoreFW::CMessage* message) override {
+    if (message->GetMessageID() == CoreFW::NOTIFY_LOGGER_STOPPED) stopped.set_value();
+    return 0;
+  }
+  std::promise<void> stopped;
+};
+
+void BM_CLoggerProcessor(benchmark::State& state) {
+  LogFolder folder;
+  CoreFW::CMessageProcessor* processor = CoreFW::CMessageProcessor::Instance(1, "BenchProcessor", nullptr);
+  processor->Start();
+  CLogger* logger = CLogger::Instance("BenchOnProcessor", nullptr);
+  logger->SetLogFolderPath(folder.path());
+  logger->SetMaxLogBufferSizeToFlushInBytes(64 * 1024);
+  logger->SetMessageProcessor(processor);
+  logger->Start();
+  for (auto _ : state) {
+    StopWatcher watcher;
+    watcher.SetMessageProcessor(processor);
+    logger->RegisterObserver(&watcher, CoreFW::NOTIFY_LOGGER_STOPPED);
+    std::future<void> stopped = watcher.stopped.get_future();
+    auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < kLines; ++i) {
+      logger->LogMessage(0xFF010001, CoreFW::LOG_LEVEL_INFO, "CBench::Run():IN\tREQUEST: %d\tTIME: %d", i, 42);
+    }
+    logger->Stop();
+    stopped.wait();
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    logger->UnregisterObserver(&watcher, CoreFW::NOTIFY_LOGGER_STOPPED);
+  }
+  CLogger::Release("BenchOnProcessor");
+  CoreFW::CMessageProcessor::Release("BenchProcessor");
+  state.SetItemsProcessed(state.iterations() * kLines);
+  state.counters["lines"] = kLines;
+}
+BENCHMARK(BM_CLoggerProcessor)->UseManualTime()->Iterations(1);
+
 #ifdef ORBELIN_HAVE_SPDLOG
 void BM_Spdlog(benchmark::State& state) {
   LogFolder folder;
@@ -84,7 +130,8 @@ class SummaryReporter : public benchmark::ConsoleReporter {
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
       if (run.error_occurred || run.iterations == 0) continue;
-      perLine[run.benchmark_name()] = run.GetAdjustedRealTime() * NanosecondsPer(run.time_unit);
+      double lines = run.counters.count("lines") != 0 ? static_cast<double>(run.counters.at("lines")) : 1.0;
+      perLine[run.benchmark_name()] = run.GetAdjustedRealTime() * NanosecondsPer(run.time_unit) / lines;
     }
     ConsoleReporter::ReportRuns(runs);
   }
@@ -107,9 +154,7 @@ class SummaryReporter : public benchmark::ConsoleReporter {
 
 double Find(const std::map<std::string, double>& t, const std::string& prefix) {
   for (const auto& entry : t) {
-    if (entry.first.compare(0, prefix.size(), prefix) == 0 && entry.first.find("EveryLine") == std::string::npos) {
-      return entry.second;
-    }
+    if (entry.first.compare(0, prefix.size(), prefix) == 0) return entry.second;
   }
   return 0.0;
 }
@@ -117,16 +162,18 @@ double Find(const std::map<std::string, double>& t, const std::string& prefix) {
 void PrintSummary(const std::map<std::string, double>& t) {
   double ours = Find(t, "BM_CLoggerCallerThread/");
   double every = Find(t, "BM_CLoggerCallerThreadEveryLine");
-  for (const auto& entry : t) {
-    if (entry.first.find("EveryLine") != std::string::npos) every = entry.second;
-  }
+  double processor = Find(t, "BM_CLoggerProcessor");
   double spd = Find(t, "BM_Spdlog");
   std::printf("\nPer line written to a file:\n");
   if (ours > 0) std::printf("  CLogger, caller's thread, 64 KiB bursts  %8.0f ns  (%.0f lines/s)\n", ours, 1e9 / ours);
   if (every > 0) std::printf("  CLogger, caller's thread, every line     %8.0f ns  (%.0f lines/s)\n", every, 1e9 / every);
+  if (processor > 0) {
+    std::printf("  CLogger, its processor, 64 KiB bursts    %8.0f ns  (%.0f lines/s)\n", processor, 1e9 / processor);
+  }
   if (spd > 0) {
     std::printf("  spdlog basic file sink                   %8.0f ns  (%.0f lines/s)\n", spd, 1e9 / spd);
     if (ours > 0) std::printf("  ratio CLogger/spdlog (bursts)            %8.2f  (target at most 1.50)\n", ours / spd);
+    if (processor > 0) std::printf("  ratio CLogger processor/spdlog           %8.2f\n", processor / spd);
   } else {
     std::printf("  spdlog                                   not measured (library not installed)\n");
   }

@@ -68,7 +68,7 @@ TEST(CLoggerMessageDataTest, LevelTexts) {
     const char* text;
   };
   const LevelCase cases[] = {{0, "NONE"}, {1, " ERR"}, {2, " WRN"}, {3, "ERR&WRN"},
-                             {4, "STEP"}, {5, "given"}, {6, ""},    {-1, ""}};
+                             {4, "STEP"}, {5, "given"}, {6, ""},    {7, ""}};
   for (const LevelCase& c : cases) {
     SCOPED_TRACE(c.level);
     EXPECT_EQ(CLoggerMessageData::GetLogLevelTypeString(static_cast<CoreFW::_EnumLogLevelType>(c.level), "given"),

@@ -9,6 +9,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <mutex>
 #include <set>
 #include <sstream>
@@ -17,7 +18,12 @@
 #include <vector>
 
 #include "CLogConfiguration.h"
+#include "CLoggerMessageData.h"
+#include "CMessage.h"
+#include "CMessageProcessor.h"
 #include "FWErrorCodes.h"
+#include "FWMessageIDs.h"
+#include "support/MessagingHelpers.h"
 #include "platform/FWThread.h"
 #include "platform/FWTime.h"
 
@@ -137,10 +143,10 @@ TEST_F(CLoggerTest, LevelTextsAndOtherDelimiter) {
   const LevelCase cases[] = {{CoreFW::LOG_LEVEL_NONE, "[NONE]"}, {CoreFW::LOG_LEVEL_ERR, "[ ERR]"},
                              {CoreFW::LOG_LEVEL_WRN, "[ WRN]"}, {CoreFW::LOG_LEVEL_ERR_WRN, "[ERR&WRN]"},
                              {CoreFW::LOG_LEVEL_STEP, "[STEP]"}, {CoreFW::LOG_LEVEL_INFO, "[INFO]"},
-                             {static_cast<_EnumLogLevelType>(9), "[]"}};
+                             {static_cast<_EnumLogLevelType>(7), "[]"}};
   CLogger::SetLogFieldDelimiter("|#");
   CLogger* logger = Make("Levels");
-  logger->SetLogLevelType(static_cast<_EnumLogLevelType>(9));  // above 5: everything passes
+  logger->SetLogLevelType(static_cast<_EnumLogLevelType>(7));  // above 5: everything passes
   logger->SetDateTimeLogging(false);
   logger->SetThreadIDLogging(false);
   logger->SetLogIDLogging(false);
@@ -437,6 +443,143 @@ TEST_F(CLoggerTest, ManyThreadsLogWholeLinesAndLoseNone) {
       for (int i = 0; i < kLines; ++i) ASSERT_EQ(seen[t][i], i);
     }
   }
+}
+
+// A logger on a running message processor, with an observer of its
+// notifications on the same processor.
+class CLoggerProcessorTest : public CLoggerTest {
+ protected:
+  void SetUp() override {
+    CLoggerTest::SetUp();
+    processor_ = CoreFW::CMessageProcessor::Instance(1, "LoggerTestProcessor", nullptr);
+    ASSERT_NE(processor_, nullptr);
+    ASSERT_EQ(processor_->Start(), 0);
+    observer_.SetMessageProcessor(processor_);
+    logger_ = Make("OnProcessor");
+    logger_->SetMessageProcessor(processor_);
+    const long ids[] = {CoreFW::NOTIFY_LOGGER_STARTED, CoreFW::NOTIFY_LOGGER_STOPPED,
+                        CoreFW::NOTIFY_LOGGER_LOGGED_ENTRY, CoreFW::NOTIFY_FAILURE};
+    logger_->RegisterObserver(&observer_, ids, 4);
+  }
+  void TearDown() override {
+    for (const std::string& name : registered_) CLogger::Release(name);
+    registered_.clear();
+    CoreFW::CMessageProcessor::Release("LoggerTestProcessor");
+    CLoggerTest::TearDown();
+  }
+
+  bool WaitFor(long id, std::size_t count) {
+    for (auto end = std::chrono::steady_clock::now() + kTestWait; std::chrono::steady_clock::now() < end;) {
+      if (observer_.CountOf(id) >= count) return true;
+      observer_.WaitForCount(observer_.SeenSoFar().size() + 1);
+    }
+    return false;
+  }
+
+  CoreFW::CMessageProcessor* processor_ = nullptr;
+  RecordingHandler observer_;
+  CLogger* logger_ = nullptr;
+};
+
+TEST_F(CLoggerProcessorTest, EntriesAreWrittenOnTheProcessorAndNotified) {
+  testing::internal::CaptureStdout();
+  ASSERT_EQ(logger_->Start(), 0);
+  ASSERT_TRUE(WaitFor(CoreFW::NOTIFY_LOGGER_STARTED, 1));
+  std::string path = logger_->GetLogFilePath();
+
+  // While the processor is busy, logging returns at once and writes nothing.
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  RecordingHandler blocker;
+  blocker.SetReaction([released](CoreFW::CMessage*) { released.wait(); });
+  ASSERT_EQ(processor_->PostMsg(MakeMessage(0x1234, &blocker)), 0);
+  ASSERT_TRUE(blocker.WaitForCount(1));
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(logger_->LogMessage(2, CoreFW::LOG_LEVEL_ERR, "posted %d", i), 0);
+  EXPECT_EQ(Read(path), "");
+  release.set_value();
+
+  ASSERT_EQ(logger_->Stop(), 0);
+  ASSERT_TRUE(WaitFor(CoreFW::NOTIFY_LOGGER_STOPPED, 1));
+  std::string printed = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(printed, "Closing Log File OnProcessor \r\n");
+  std::vector<std::string> lines = Lines(path);
+  ASSERT_EQ(lines.size(), 3u);
+  std::string thread = Hex32(CoreFW::FWCurrentThreadID());
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_NE(lines[i].find(thread + "^\t[ ERR]^\tposted " + std::to_string(i) + "^\t"), std::string::npos)
+        << "the caller's thread ID, in the order logged: " << lines[i];
+  }
+  EXPECT_EQ(observer_.CountOf(CoreFW::NOTIFY_LOGGER_LOGGED_ENTRY), 3u);
+  for (const RecordingHandler::Seen& seen : observer_.SeenSoFar()) {
+    if (seen.id == CoreFW::NOTIFY_LOGGER_LOGGED_ENTRY) {
+      EXPECT_NE(seen.dataAddress, nullptr);
+    }
+  }
+}
+
+TEST_F(CLoggerProcessorTest, AfterTheProcessorStopsEntriesAreWrittenOnTheCallersThread) {
+  ASSERT_EQ(logger_->Start(), 0);
+  ASSERT_TRUE(WaitFor(CoreFW::NOTIFY_LOGGER_STARTED, 1));
+  std::string path = logger_->GetLogFilePath();
+  logger_->SetNotifyInfoLog(false);
+  ASSERT_EQ(processor_->Stop(), 0);
+  ASSERT_FALSE(processor_->IsRunning());
+  EXPECT_EQ(logger_->LogMessage(3, CoreFW::LOG_LEVEL_INFO, "not lost"), 0);
+  std::vector<std::string> lines = Lines(path);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("not lost"), std::string::npos);
+  // The stop is carried out here as well.
+  logger_->SetMaxLogBufferSizeToFlushInBytes(1 << 20);
+  logger_->LogMessage(3, CoreFW::LOG_LEVEL_INFO, "pending");
+  EXPECT_EQ(logger_->Stop(), 0);
+  EXPECT_EQ(Lines(path).size(), 2u);
+}
+
+TEST_F(CLoggerProcessorTest, EventsBecomeNotificationsAndUnknownMessagesAreReported) {
+  CoreFW::CMessage* failure = MakeMessage(CoreFW::EVENT_FAILURE, logger_);
+  EXPECT_EQ(logger_->HandleMessage(failure), 0);
+  failure->Release();
+  ASSERT_TRUE(WaitFor(CoreFW::NOTIFY_FAILURE, 1));
+
+  CoreFW::CMessage* unknown = MakeMessage(77, logger_);
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(logger_->HandleMessage(unknown), 0);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "CLogger::HandleMessage():ERR\t Unknown Message of ID: 77 In Resource OnProcessor \r\n");
+  unknown->Release();
+
+  // An entry message without an entry is refused, not followed.
+  CoreFW::CMessage* empty = MakeMessage(CoreFW::CMD_LOGGER_LOG_ENTRY, logger_, "not an entry");
+  EXPECT_EQ(logger_->HandleMessage(empty), CoreFW::FW_ERR_LOGGER_NULL_LOGGER_MESSAGE_DATA_OBJECT);
+  empty->Release();
+
+  // A start whose folder cannot be made is reported on the processor.
+  logger_->SetLogFolderPath(root_ + "/missing/Log/");
+  CoreFW::CMessage* start = MakeMessage(CoreFW::CMD_LOGGER_START, logger_);
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(logger_->HandleMessage(start), CoreFW::FW_ERR_LOGGER_LOG_FOLDER_NOT_CREATED);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "CLogger::OpenLogFile():ERR\t Failed \r\n");
+  start->Release();
+}
+
+TEST_F(CLoggerProcessorTest, PooledLoggerComesBackWithoutObservers) {
+  CoreFW::CPoolObject<CLogger>::SetObjectAllocationType(CoreFW::OBJECT_ALLOCATION_POOL);
+  CLogger* first = CLogger::GetAvailable("Pooled", nullptr, nullptr, nullptr, CoreFW::LOG_LEVEL_INFO, 0,
+                                         CoreFW::LOG_LEVEL_NONE, folder_, -1, -1);
+  ASSERT_NE(first, nullptr);
+  first->RegisterObserver(&observer_, CoreFW::NOTIFY_LOGGER_LOGGED_ENTRY);
+  first->Release();
+  CLogger* again = CLogger::GetAvailable("Pooled", nullptr, nullptr, nullptr, CoreFW::LOG_LEVEL_INFO, 0,
+                                         CoreFW::LOG_LEVEL_NONE, folder_, -1, -1);
+  EXPECT_EQ(again, first) << "the pool hands the same logger out again";
+  again->LogMessage(1, CoreFW::LOG_LEVEL_ERR, "quiet");
+  again->Release();
+  // Whatever was posted to the observer has been handled once this has.
+  ASSERT_EQ(processor_->PostMsg(MakeMessage(0x4321, &observer_)), 0);
+  ASSERT_TRUE(WaitFor(0x4321, 1));
+  EXPECT_EQ(observer_.CountOf(CoreFW::NOTIFY_LOGGER_LOGGED_ENTRY), 0u);
+  CoreFW::CPoolObject<CLogger>::ReleaseAllocatedObjects();
+  CoreFW::CPoolObject<CLogger>::SetObjectAllocationType(CoreFW::OBJECT_ALLOCATION_NEW);
 }
 
 }  // namespace
