@@ -4,14 +4,14 @@
 # The program finds its sample files and its log folder relative to its
 # working directory ("../../DataSet", "../../Log"), so it runs from
 # data/run/quillon: it reads data/DataSet/ and writes its log into data/Log/.
-# BUILD_DIR chooses another build directory.
+# BUILD_DIR chooses another build directory, JOBS the build parallelism.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
 build="${BUILD_DIR:-build}"
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-Release}"
-cmake --build "$build" -j "$(nproc)" --target Quillon
+cmake --build "$build" -j "${JOBS:-$(nproc)}" --target Quillon
 program="$(cd "$build" && pwd)/parsertest/Quillon"
 
 mkdir -p data/run/quillon
