@@ -12,26 +12,31 @@
 
 class TempFolder {
  public:
-  TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "orbelin-test-XXXXXX").string();
+  explicit TempFolder(const std::string& prefix = "orbelin-test") {
+    std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
     if (mkdtemp(&pattern[0]) == nullptr) throw std::runtime_error("no temporary folder");
-    path_ = pattern;
+    m_path = pattern;
   }
   ~TempFolder() {
     std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
+    std::filesystem::remove_all(m_path, ignored);
   }
   TempFolder(const TempFolder&) = delete;
   TempFolder& operator=(const TempFolder&) = delete;
 
+  /// The folder itself.
+  const std::string& Path() const { return m_path; }
   /// The path of `name` inside the folder.
-  std::string Path(const std::string& name) const { return (path_ / name).string(); }
+  std::string Path(const std::string& name) const { return (std::filesystem::path(m_path) / name).string(); }
 
-  /// Writes `bytes` exactly as given (no line-end translation); returns the path.
+  /// Writes `bytes` exactly as given (no line-end translation) into `name`,
+  /// making the folders on the way; returns its path.
   std::string Write(const std::string& name, const std::string& bytes) const {
-    std::ofstream file(Path(name), std::ios::binary | std::ios::trunc);
+    const std::filesystem::path path = Path(name);
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
     file << bytes;
-    return Path(name);
+    return path.string();
   }
 
   /// The whole content of `name`.
@@ -41,5 +46,9 @@ class TempFolder {
   }
 
  private:
-  std::filesystem::path path_;
+  std::string m_path;
 };
+
+namespace testsupport {
+using ::TempFolder;
+}
