@@ -5,7 +5,6 @@
 
 #include "SIPParameterOwner.h"
 
-ORBELIN_DEFINE_POOL(SIPParserFW::CSIPAcceptRangeParser);
 
 namespace SIPParserFW {
 

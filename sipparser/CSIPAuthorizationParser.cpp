@@ -5,7 +5,6 @@
 #include "SIPOptionalText.h"
 #include "SIPParserErrorCodes.h"
 
-ORBELIN_DEFINE_POOL(SIPParserFW::CSIPAuthorizationParser);
 
 namespace SIPParserFW {
 

@@ -2,7 +2,6 @@
 
 #include "SIPParserErrorCodes.h"
 
-ORBELIN_DEFINE_POOL(SIPParserFW::CSIPCSeqParser);
 
 namespace SIPParserFW {
 

@@ -9,7 +9,6 @@
 #include "SIPOptionalText.h"
 #include "SIPParserErrorCodes.h"
 
-ORBELIN_DEFINE_POOL(SIPParserFW::CSIPCallIDParser);
 
 namespace SIPParserFW {
 

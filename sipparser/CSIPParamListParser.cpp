@@ -7,7 +7,6 @@
 #include "SIPParserErrorCodes.h"
 #include "SIPTextWriter.h"
 
-ORBELIN_DEFINE_POOL(SIPParserFW::CSIPParamListParser);
 
 namespace SIPParserFW {
 

@@ -4,7 +4,6 @@
 
 #include "SIPParserErrorCodes.h"
 
-ORBELIN_DEFINE_POOL(SIPParserFW::CSIPStringDataParser);
 
 namespace SIPParserFW {
 

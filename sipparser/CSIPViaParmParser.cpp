@@ -9,7 +9,6 @@
 #include "SIPParserErrorCodes.h"
 #include "SIPTextWriter.h"
 
-ORBELIN_DEFINE_POOL(SIPParserFW::CSIPViaParmParser);
 
 namespace SIPParserFW {
 

@@ -4,7 +4,6 @@
 #include "SIPOptionalText.h"
 #include "SIPParserErrorCodes.h"
 
-ORBELIN_DEFINE_POOL(SIPParserFW::CSIPWWWAuthenticateParser);
 
 namespace SIPParserFW {
 
