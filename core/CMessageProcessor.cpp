@@ -88,6 +88,8 @@ CMessageProcessor::CMessageProcessor()
       m_ulThreadID(0),
       m_MessageQueue(),
       m_uiQueueLength(0),
+      m_WorkerBatch(),
+      m_uiBatchLength(0),
       m_bWorkerSleeping(false),
       m_CountedSemaphore(),
       m_pQueueSyncronizationObject(CreateRegistryLock()),
@@ -447,7 +449,7 @@ long CMessageProcessor::QueueMessageByBusyWaitAlgorithm(AMessage* message) {
 
 int CMessageProcessor::GetCurrentMessageQueueSize() {
   CScopeLockSyncronization guard(m_pQueueSyncronizationObject);
-  return static_cast<int>(m_MessageQueue.size());
+  return static_cast<int>(m_MessageQueue.size() + m_uiBatchLength.load(std::memory_order_acquire));
 }
 
 double CMessageProcessor::GetProcessorIdleTimeInSec() const {
@@ -507,29 +509,47 @@ void CMessageProcessor::ProcessQueueByCountedSemaphoreAlgorithm() {
     m_ulMessagesServed.store(m_ulMessagesServed.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
     if (IsPooled() && messageID != EVENT_MESSAGE_PROCESSOR_STARTED) break;
   }
+  ReturnWorkerBatch();
   NotifyStopped();
 }
 
 bool CMessageProcessor::TakeMessage(AMessage*& message) {
-  for (int look = 0; look < kLooksBeforeSleep && m_uiQueueLength.load(std::memory_order_acquire) == 0; ++look) {
-    if (!LoopGoesOn()) return false;
+  if (m_WorkerBatch.empty()) {
+    for (int look = 0; look < kLooksBeforeSleep && m_uiQueueLength.load(std::memory_order_acquire) == 0; ++look) {
+      if (!LoopGoesOn()) return false;
 #if defined(__x86_64__) || defined(__i386__)
-    __builtin_ia32_pause();
+      __builtin_ia32_pause();
 #endif
-  }
-  {
-    CScopeLockSyncronization guard(m_pQueueSyncronizationObject);
-    if (!m_MessageQueue.empty()) {
-      message = m_MessageQueue.front();
-      m_MessageQueue.pop_front();
-      m_uiQueueLength.store(m_MessageQueue.size(), std::memory_order_release);
-      return true;
     }
-    // Still empty: the next post wakes this worker.
-    m_bWorkerSleeping = true;
+    CScopeLockSyncronization guard(m_pQueueSyncronizationObject);
+    if (m_MessageQueue.empty()) {
+      // Still empty: the next post wakes this worker.
+      m_bWorkerSleeping = true;
+    } else {
+      // Everything waiting at once: the posters meet the worker at the lock
+      // once per batch instead of once per message.
+      m_WorkerBatch.swap(m_MessageQueue);
+      m_uiBatchLength.store(m_WorkerBatch.size(), std::memory_order_release);
+      m_uiQueueLength.store(0, std::memory_order_release);
+    }
   }
-  m_CountedSemaphore.Wait();
-  return false;
+  if (m_WorkerBatch.empty()) {
+    m_CountedSemaphore.Wait();
+    return false;
+  }
+  message = m_WorkerBatch.front();
+  m_WorkerBatch.pop_front();
+  m_uiBatchLength.store(m_WorkerBatch.size(), std::memory_order_release);
+  return true;
+}
+
+void CMessageProcessor::ReturnWorkerBatch() {
+  if (m_WorkerBatch.empty()) return;
+  CScopeLockSyncronization guard(m_pQueueSyncronizationObject);
+  m_MessageQueue.insert(m_MessageQueue.begin(), m_WorkerBatch.begin(), m_WorkerBatch.end());
+  m_WorkerBatch.clear();
+  m_uiBatchLength.store(0, std::memory_order_release);
+  m_uiQueueLength.store(m_MessageQueue.size(), std::memory_order_release);
 }
 
 void CMessageProcessor::ExecuteMessage(AMessage* message, long messageID, const std::string& name, unsigned long id) {
