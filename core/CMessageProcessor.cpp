@@ -410,7 +410,11 @@ long CMessageProcessor::Stop() {
     m_bStopRequested.store(false);
     return result;
   }
-  if (!OnWorkerThread() && m_iWorkerSlot.load() == WORKER_LIVE) {
+  // No wait on the worker's own thread, nor while the application is
+  // stopped: the worker runs no message then, the stop command included.
+  AApplication* application = GetApplication();
+  bool applicationStopped = application != NULL && application->IsStopped();
+  if (!applicationStopped && !OnWorkerThread() && m_iWorkerSlot.load() == WORKER_LIVE) {
     std::unique_lock<std::mutex> lock(m_WorkerMutex);
     WaitForWorkerEnd(lock);
   }

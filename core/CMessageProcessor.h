@@ -81,9 +81,9 @@ class ORBELIN_API CMessageProcessor : public AObjectPoolClass, public AMessageHa
   /// a new one. FW_ERR_MSG_PROC_PROCESSOR_NOT_CREATED when no worker could be
   /// started, or the old one did not end in time.
   long Start();
-  /// Queues CMD_MESSAGE_PROCESSOR_STOP behind the waiting messages; off the
-  /// worker's thread, then waits a bounded time for the worker to end.
-  /// The queue's result.
+  /// Queues CMD_MESSAGE_PROCESSOR_STOP behind the waiting messages; then,
+  /// off the worker's thread and unless the application is stopped, waits
+  /// up to STOP_WAIT_MILLISECONDS for the worker to end. The queue's result.
   long Stop();
 
   /// Queue on this processor itself.
