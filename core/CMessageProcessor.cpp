@@ -102,7 +102,8 @@ CMessageProcessor::CMessageProcessor()
       m_bStopRequested(false),
       m_eDeferredRelease(DEFERRED_NONE),
       m_bWorkerThreadKnown(false),
-      m_WorkerPthread(pthread_t()) {
+      m_WorkerPthread(pthread_t()),
+      m_iEndWaiters(0) {
   ReleaseCMessageProcessorData();
 }
 
@@ -252,9 +253,12 @@ bool CMessageProcessor::IsStopping() const {
 }
 
 bool CMessageProcessor::WaitForWorkerEnd(std::unique_lock<std::mutex>& lock) {
-  return m_WorkerEnded.wait_for(lock, std::chrono::milliseconds(STOP_WAIT_MILLISECONDS), [this] {
+  ++m_iEndWaiters;
+  bool ended = m_WorkerEnded.wait_for(lock, std::chrono::milliseconds(STOP_WAIT_MILLISECONDS), [this] {
     return m_iWorkerSlot.load() != WORKER_LIVE || !IsStopping();
   });
+  if (--m_iEndWaiters == 0) m_WorkerEnded.notify_all();
+  return ended;
 }
 
 long CMessageProcessor::Start() { return StartProcessorThread(); }
@@ -358,11 +362,15 @@ void CMessageProcessor::EndWorker() {
   // thread object is let go and the release done here.
   boost::thread* self = NULL;
   {
-    std::lock_guard<std::mutex> guard(m_WorkerMutex);
+    std::unique_lock<std::mutex> lock(m_WorkerMutex);
     self = m_pThread;
     m_pThread = NULL;
     m_iWorkerSlot.store(WORKER_NONE);
     m_bWorkerThreadKnown.store(false);
+    // A Stop or Start waiting on another thread must be out before the
+    // processor goes.
+    m_WorkerEnded.notify_all();
+    m_WorkerEnded.wait(lock, [this] { return m_iEndWaiters == 0; });
   }
   if (self != NULL) {
     self->detach();

@@ -194,6 +194,9 @@ class ORBELIN_API CMessageProcessor : public AObjectPoolClass, public AMessageHa
   std::atomic<pthread_t> m_WorkerPthread;
   std::mutex m_WorkerMutex;
   std::condition_variable m_WorkerEnded;
+  // Threads inside WaitForWorkerEnd; a worker that frees its own processor
+  // waits for them to leave first.
+  int m_iEndWaiters;
 
   static std::map<std::string, CMessageProcessor*> m_MessageProcessorResourceNameMap;
   static ASyncronizationClass* m_pSingletonMessageProcessorSyncObject;
