@@ -33,7 +33,7 @@ const unsigned int kStoppedApplicationPauseMilliseconds = 10;
 
 // How often a worker that found its queue empty looks again before it
 // sleeps: a post arriving meanwhile then needs no wake-up.
-const int kLooksBeforeSleep = 2000;
+const int kLooksBeforeSleep = 256;
 
 // Idle time counts whole seconds only, so the coarse clock suffices.
 std::int64_t NowSeconds() {
