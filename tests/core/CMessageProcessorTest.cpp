@@ -231,6 +231,36 @@ TEST_F(MessageProcessorTest, ReleaseFromItsOwnWorkerWaitsForTheLoopToEnd) {
   m_processor = nullptr;
 }
 
+// Holds the calling handler until the processor's state shows its release
+// has begun; false when it did not within the test's limit.
+bool WaitForStopping(CMessageProcessor* processor) {
+  auto deadline = std::chrono::steady_clock::now() + kTestWait;
+  while (processor->GetProcessorState() != CoreFW::PROCESSOR_STATE_STOPPING) {
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    std::this_thread::yield();
+  }
+  return true;
+}
+
+TEST_F(MessageProcessorTest, ReleaseJoinsTheWorkerWithoutHoldingTheRegistry) {
+  // The worker, finishing its message while its processor is being given
+  // back, still uses the registry.
+  std::atomic<bool> usedRegistry(false);
+  m_handler.SetReaction([this, &usedRegistry](CMessage* message) {
+    if (message->GetMessageID() != 1 || !WaitForStopping(m_processor)) return;
+    CMessageProcessor* other = CMessageProcessor::Instance(9, m_name + "-other", nullptr);
+    usedRegistry = other != nullptr && CMessageProcessor::Release(m_name + "-other") == 0;
+  });
+  ASSERT_EQ(m_processor->Start(), 0);
+  m_handler.PostMsg(MakeMessage(1, &m_handler));
+  ASSERT_TRUE(m_handler.WaitForCount(1));
+  std::future<long> released = std::async(std::launch::async, [this] { return CMessageProcessor::Release(m_name); });
+  ASSERT_EQ(released.wait_for(kTestWait), std::future_status::ready);
+  EXPECT_EQ(released.get(), 0);
+  EXPECT_TRUE(usedRegistry);
+  m_processor = nullptr;
+}
+
 TEST_F(MessageProcessorTest, RegistryFindsByNameAndRejectsUnknownNames) {
   EXPECT_EQ(CMessageProcessor::Instance(99, m_name, nullptr), m_processor);
   EXPECT_EQ(m_processor->GetResourceID(), 7u);
