@@ -33,3 +33,30 @@ bool FWUniversalTime(std::int64_t seconds, std::tm& out) {
 }
 
 }  // namespace CoreFW
+
+namespace CoreFW {
+
+void FWGetTimeB64Often(FWTimeB64& out) {
+  struct Zone {
+    std::int64_t second;
+    std::int16_t timezone;
+    std::int16_t dstflag;
+  };
+  static thread_local Zone zone = {-1, 0, 0};
+  struct timespec now;
+  clock_gettime(CLOCK_REALTIME, &now);
+  std::int64_t second = static_cast<std::int64_t>(now.tv_sec);
+  if (second != zone.second) {
+    FWTimeB64 full;
+    FWGetTimeB64(full);
+    zone.second = full.time;
+    zone.timezone = full.timezone;
+    zone.dstflag = full.dstflag;
+  }
+  out.time = second;
+  out.millitm = static_cast<std::uint16_t>(now.tv_nsec / 1000000);
+  out.timezone = zone.timezone;
+  out.dstflag = zone.dstflag;
+}
+
+}  // namespace CoreFW

@@ -27,3 +27,12 @@ ORBELIN_API bool FWLocalTime(std::int64_t seconds, std::tm& out);
 ORBELIN_API bool FWUniversalTime(std::int64_t seconds, std::tm& out);
 
 }  // namespace CoreFW
+
+namespace CoreFW {
+
+/// FWGetTimeB64 for callers that read the clock very often (log entries):
+/// the zone fields are worked out once a second per thread, so a change of
+/// TZ shows in them from the next second on.
+ORBELIN_API void FWGetTimeB64Often(FWTimeB64& out);
+
+}  // namespace CoreFW

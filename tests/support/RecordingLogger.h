@@ -16,14 +16,25 @@ class RecordingLogger : public CoreFW::ALogger {
     std::string text;
   };
 
+  RecordingLogger() {}
+  ~RecordingLogger() override {}
+
+  void Release() override {}
+  long Start() override { return 0; }
+  long Stop() override { return 0; }
+
   long LogMessage(unsigned long logID, CoreFW::_EnumLogLevelType level, const char* format, ...) override
       __attribute__((format(printf, 4, 5))) {
-    char buffer[2048];
     va_list args;
     va_start(args, format);
-    vsnprintf(buffer, sizeof(buffer), format, args);
+    va_list measure;
+    va_copy(measure, args);
+    int length = vsnprintf(nullptr, 0, format, measure);
+    va_end(measure);
+    std::string text(length > 0 ? static_cast<std::size_t>(length) : 0, '\0');
+    if (length > 0) vsnprintf(&text[0], text.size() + 1, format, args);
     va_end(args);
-    lines.push_back(Line{logID, level, buffer});
+    lines.push_back(Line{logID, level, text});
     return 0;
   }
 

@@ -1,0 +1,145 @@
+// Log lines into a file: the file logger on the caller's thread (writing in
+// bursts of 64 KiB, and writing every line at once, its default), beside
+// spdlog's basic file sink writing the same columns. Ends with the time per
+// line and the ratio to spdlog. Builds without spdlog and says so.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "CLogger.h"
+
+#ifdef ORBELIN_HAVE_SPDLOG
+#include <spdlog/sinks/basic_file_sink.h>
+#include <spdlog/spdlog.h>
+#endif
+
+namespace {
+
+using CoreFW::CLogger;
+
+const int kLines = 300000;
+
+// A folder for one run's files, removed with them.
+class LogFolder {
+ public:
+  LogFolder() {
+    char pattern[] = "/tmp/loggerbenchXXXXXX";
+    if (mkdtemp(pattern) != nullptr) path_ = std::string(pattern) + "/";
+  }
+  ~LogFolder() {
+    std::error_code ignored;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+  }
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+void RunCLogger(benchmark::State& state, long flushSize) {
+  LogFolder folder;
+  CLogger* logger = CLogger::Instance("Bench", nullptr);
+  logger->SetLogFolderPath(folder.path());
+  logger->SetMaxLogBufferSizeToFlushInBytes(flushSize);
+  if (logger->Start() != 0) state.SkipWithError("the log file cannot be made");
+  int i = 0;
+  for (auto _ : state) {
+    logger->LogMessage(0xFF010001, CoreFW::LOG_LEVEL_INFO, "CBench::Run():IN\tREQUEST: %d\tTIME: %d", ++i, 42);
+  }
+  logger->Stop();
+  CLogger::Release("Bench");
+  state.SetItemsProcessed(state.iterations());
+}
+
+void BM_CLoggerCallerThread(benchmark::State& state) { RunCLogger(state, 64 * 1024); }
+BENCHMARK(BM_CLoggerCallerThread)->Iterations(kLines);
+
+void BM_CLoggerCallerThreadEveryLine(benchmark::State& state) { RunCLogger(state, -1); }
+BENCHMARK(BM_CLoggerCallerThreadEveryLine)->Iterations(kLines / 10);
+
+#ifdef ORBELIN_HAVE_SPDLOG
+void BM_Spdlog(benchmark::State& state) {
+  LogFolder folder;
+  auto sink = std::make_shared<spdlog::sinks::basic_file_sink_st>(folder.path() + "spdlog.log", true);
+  spdlog::logger logger("bench", sink);
+  // Our columns: received and creation time, thread, level, text, log ID.
+  logger.set_pattern("%Y-%m-%d %H:%M:%S.%e^\t%Y-%m-%d %H:%M:%S.%e^\t0x%t^\t[%l]^\t%v^\t0xff010001^\t");
+  logger.set_level(spdlog::level::info);
+  int i = 0;
+  for (auto _ : state) logger.info("CBench::Run():IN\tREQUEST: {}\tTIME: {}", ++i, 42);
+  logger.flush();
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_Spdlog)->Iterations(kLines);
+#endif
+
+// Keeps the real time per line of every run for the summary.
+class SummaryReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      if (run.error_occurred || run.iterations == 0) continue;
+      perLine[run.benchmark_name()] = run.GetAdjustedRealTime() * NanosecondsPer(run.time_unit);
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+  std::map<std::string, double> perLine;
+
+ private:
+  static double NanosecondsPer(benchmark::TimeUnit unit) {
+    switch (unit) {
+      case benchmark::kSecond:
+        return 1e9;
+      case benchmark::kMillisecond:
+        return 1e6;
+      case benchmark::kMicrosecond:
+        return 1e3;
+      default:
+        return 1.0;
+    }
+  }
+};
+
+double Find(const std::map<std::string, double>& t, const std::string& prefix) {
+  for (const auto& entry : t) {
+    if (entry.first.compare(0, prefix.size(), prefix) == 0 && entry.first.find("EveryLine") == std::string::npos) {
+      return entry.second;
+    }
+  }
+  return 0.0;
+}
+
+void PrintSummary(const std::map<std::string, double>& t) {
+  double ours = Find(t, "BM_CLoggerCallerThread/");
+  double every = Find(t, "BM_CLoggerCallerThreadEveryLine");
+  for (const auto& entry : t) {
+    if (entry.first.find("EveryLine") != std::string::npos) every = entry.second;
+  }
+  double spd = Find(t, "BM_Spdlog");
+  std::printf("\nPer line written to a file:\n");
+  if (ours > 0) std::printf("  CLogger, caller's thread, 64 KiB bursts  %8.0f ns  (%.0f lines/s)\n", ours, 1e9 / ours);
+  if (every > 0) std::printf("  CLogger, caller's thread, every line     %8.0f ns  (%.0f lines/s)\n", every, 1e9 / every);
+  if (spd > 0) {
+    std::printf("  spdlog basic file sink                   %8.0f ns  (%.0f lines/s)\n", spd, 1e9 / spd);
+    if (ours > 0) std::printf("  ratio CLogger/spdlog (bursts)            %8.2f  (target at most 1.50)\n", ours / spd);
+  } else {
+    std::printf("  spdlog                                   not measured (library not installed)\n");
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  SummaryReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  PrintSummary(reporter.perLine);
+  benchmark::Shutdown();
+  return 0;
+}

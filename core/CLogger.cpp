@@ -1,0 +1,391 @@
+#include "CLogger.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdarg>
+#include <cstring>
+#include <ctime>
+#include <new>
+#include <thread>
+
+#include "CKvDateTime.h"
+#include "CLoggerMessageData.h"
+#include "CScopeLockSyncronization.h"
+#include "CSyncronizationClassFactory.h"
+#include "FWErrorCodes.h"
+#include "platform/FWPath.h"
+#include "platform/FWThread.h"
+#include "platform/FWTime.h"
+
+ORBELIN_DEFINE_POOL(CoreFW::CLogger);
+
+namespace CoreFW {
+
+namespace {
+
+// How often a file name that is already taken is named again from the clock
+// before the logger appends to the existing file instead.
+const int kCreateAttempts = 3;
+
+// Most texts fit here and are formatted once; longer ones are measured first.
+const int kShortText = 512;
+
+ASyncronizationClass* CreateRegistryLock() {
+  CSyncronizationClassFactory* factory = CSyncronizationClassFactory::Instance();
+  return factory == NULL ? NULL : factory->CreateSyncronizationObject(SYNC_FW_CRITICAL_SECTION, "");
+}
+
+void AppendHex32(std::string& out, unsigned long value) {
+  static const char kDigits[] = "0123456789abcdef";
+  char text[10] = {'0', 'x'};
+  std::uint32_t v = static_cast<std::uint32_t>(value);
+  for (int i = 9; i >= 2; --i) {
+    text[i] = kDigits[v & 0xF];
+    v >>= 4;
+  }
+  out.append(text, sizeof(text));
+}
+
+}  // namespace
+
+std::map<std::string, CLogger*> CLogger::m_LoggerResourceNameMap;
+ASyncronizationClass* CLogger::m_pSingletonLoggerSyncObject = CreateRegistryLock();
+
+CLogger::CLogger() : ALogger(), m_pFileHandle(NULL) { ReleaseCLoggerData(); }
+
+CLogger::CLogger(AApplication* application) : ALogger(application), m_pFileHandle(NULL) { ReleaseCLoggerData(); }
+
+CLogger::~CLogger() {
+  WriteInLogFile();
+  CloseLogFile();
+  ReleaseCLoggerData();
+}
+
+void CLogger::ReleaseCLoggerData() {
+  if (m_pFileHandle != NULL) std::fclose(m_pFileHandle);
+  m_pFileHandle = NULL;
+  m_strLogFolderPath.clear();
+  m_strLogFilePath.clear();
+  m_lCurrentLogFileSizeInBytes = 0;
+  m_lMaxLogFileSizeInBytes = -1;
+  m_lMaxLogBufferSizeToFlushInBytes = -1;
+  m_pStreamBuffer.reset();
+  m_lStreamBufferSize = 0;
+  m_llStampSecond = -1;
+  m_szStampSecond[0] = '\0';
+}
+
+void CLogger::ReleaseParameters() {
+  ReleaseCLoggerData();
+  ALogger::ReleaseParameters();
+}
+
+CLogger* CLogger::Instance(const std::string& resourceName, AApplication* application) {
+  CScopeLockSyncronization guard(m_pSingletonLoggerSyncObject);
+  std::map<std::string, CLogger*>::iterator found = m_LoggerResourceNameMap.find(resourceName);
+  if (found != m_LoggerResourceNameMap.end()) return found->second;
+
+  CLogger* logger = new (std::nothrow) CLogger(application);
+  if (logger == NULL) {
+    std::printf("CLogger::Instance():ERR\tNot Enough memory to create CLogger %s\r\n", resourceName.c_str());
+    return NULL;
+  }
+  bool inserted = false;
+  try {
+    inserted = m_LoggerResourceNameMap.insert(std::make_pair(resourceName, logger)).second;
+  } catch (const std::bad_alloc&) {
+    inserted = false;
+  }
+  if (!inserted) {
+    std::printf("CLogger::Instance():ERR\tCLogger %s Not Inserted \r\n", resourceName.c_str());
+    delete logger;
+    return NULL;
+  }
+  logger->SetResourceName(resourceName);
+  return logger;
+}
+
+long CLogger::Release(const std::string& resourceName) {
+  CScopeLockSyncronization guard(m_pSingletonLoggerSyncObject);
+  std::map<std::string, CLogger*>::iterator found = m_LoggerResourceNameMap.find(resourceName);
+  if (found == m_LoggerResourceNameMap.end()) {
+    std::printf("CLogger::Release():ERR\t CLogger of Resource %s Not Found \r\n", resourceName.c_str());
+    return FW_ERR_LOGGER_RESOURCE_NOT_FOUND;
+  }
+  CLogger* logger = found->second;
+  m_LoggerResourceNameMap.erase(found);
+  delete logger;
+  return 0;
+}
+
+CLogger* CLogger::GetAvailable(const std::string& resourceName, AApplication* application,
+                               CMessageProcessor* processor, CLogConfiguration* logConfiguration,
+                               _EnumLogLevelType level, int subLevel, _EnumLogLevelType levelShownOnScreen,
+                               const std::string& folderPath, long maxLogFileSizeInBytes,
+                               long maxLogBufferSizeToFlushInBytes) {
+  CLogger* logger = CPoolObject<CLogger>::GetAvailable();
+  if (logger == NULL) return NULL;
+  logger->SetResourceName(resourceName);
+  logger->SetApplication(application);
+  logger->SetMessageProcessor(processor);
+  logger->SetLogConfiguration(logConfiguration);
+  logger->SetLogLevelType(level);
+  logger->SetLogSubLevelType(subLevel);
+  logger->SetLogLevelShownOnScreen(levelShownOnScreen);
+  logger->SetLogFolderPath(folderPath);
+  logger->SetMaxLogFileSizeInBytes(maxLogFileSizeInBytes);
+  logger->SetMaxLogBufferSizeToFlushInBytes(maxLogBufferSizeToFlushInBytes);
+  logger->Open();
+  return logger;
+}
+
+void CLogger::ReleaseStaticSyncronizationObject() {
+  delete m_pSingletonLoggerSyncObject;
+  m_pSingletonLoggerSyncObject = NULL;
+}
+
+long CLogger::Start() {
+  FindOtherLogParametersFieldSize();
+  return Open();
+}
+
+long CLogger::Stop() { return Close(); }
+
+void CLogger::Release() {
+  Close();
+  {
+    // A registered logger leaves the registry, so its name can be used again.
+    CScopeLockSyncronization guard(m_pSingletonLoggerSyncObject);
+    std::map<std::string, CLogger*>::iterator found = m_LoggerResourceNameMap.find(GetResourceName());
+    if (found != m_LoggerResourceNameMap.end() && found->second == this) m_LoggerResourceNameMap.erase(found);
+  }
+  ReleaseParameters();
+  CPoolObject<CLogger>::Release(this);
+}
+
+long CLogger::LogMessage(unsigned long logId, _EnumLogLevelType level, const char* format, ...) {
+  FWTimeB64 received;
+  FWGetTimeB64Often(received);
+  if (!IsAllowLogging(logId, level)) return 0;
+  if (format == NULL) format = "";
+
+  // Formatted once into a short buffer; a longer text is formatted again
+  // into a buffer of its measured size.
+  char shortText[kShortText];
+  va_list args;
+  va_start(args, format);
+  int length = std::vsnprintf(shortText, sizeof(shortText), format, args);
+  va_end(args);
+  if (length < 0) length = 0;
+  char* text = new (std::nothrow) char[static_cast<std::size_t>(length) + 1];
+  if (text == NULL) return FW_ERR_LOGGER_LOG_BUFFER_NOT_CREATED;
+  if (length < kShortText) {
+    std::memcpy(text, shortText, static_cast<std::size_t>(length) + 1);
+  } else {
+    va_start(args, format);
+    std::vsnprintf(text, static_cast<std::size_t>(length) + 1, format, args);
+    va_end(args);
+  }
+
+  CLoggerMessageData* entry = CLoggerMessageData::GetAvailable(logId, level, text, static_cast<unsigned int>(length) + 1,
+                                                               received, FWCurrentThreadID());
+  if (entry == NULL) {
+    delete[] text;
+    return FW_ERR_LOGGER_NULL_LOGGER_MESSAGE_DATA_OBJECT;
+  }
+  long result = ProcessLogMessage(entry);
+  entry->Release();
+  return result;
+}
+
+long CLogger::ProcessLogMessage(CLoggerMessageData* entry) {
+  if (entry == NULL) return FW_ERR_LOGGER_NULL_LOGGER_MESSAGE_DATA_OBJECT;
+  unsigned long logId = entry->GetLogID();
+  _EnumLogLevelType level = entry->GetLogLevelType();
+  const char* text = entry->GetLogMessage();
+  if (text == NULL) text = "";
+  if (IsAllowPrintingOnConsole(logId, level)) std::printf("%s\r\n", text);
+
+  bool flush = false;
+  {
+    CScopeLockSyncronization guard(GetPendingLock());
+    long inserted = InsertLoggerMessageDataInList(entry, static_cast<int>(entry->GetLogMessageLength()));
+    if (inserted != 0) return inserted;
+    flush = m_lMaxLogBufferSizeToFlushInBytes == -1 || level == LOG_LEVEL_ERR ||
+            GetPendingSize() >= m_lMaxLogBufferSizeToFlushInBytes;
+  }
+  long result = flush ? WriteInLogFile() : 0;
+  return result;
+}
+
+long CLogger::WriteInLogFile() {
+  CScopeLockSyncronization guard(GetPendingLock());
+  // Nothing to write opens no file, so closing an idle logger leaves none behind.
+  if (!HasPendingEntries()) return 0;
+  if (m_pFileHandle == NULL) {
+    long opened = OpenLogFile();
+    if (opened != 0) return opened;
+  }
+  WriteLog();
+  long result = CloseLogFile();
+  if (m_lMaxLogFileSizeInBytes != -1 && m_lCurrentLogFileSizeInBytes >= m_lMaxLogFileSizeInBytes) {
+    m_strLogFilePath.clear();
+    m_lCurrentLogFileSizeInBytes = 0;
+  }
+  return result;
+}
+
+long CLogger::WriteLog() {
+  const std::string delimiter = GetLogFieldDelimiter();
+  CScopeLockSyncronization guard(GetPendingLock());
+  // The list holds no NULL entry: InsertLoggerMessageDataInList refuses it.
+  for (CLoggerMessageData* entry = PopPendingEntry(); entry != NULL; entry = PopPendingEntry()) {
+    m_strLine.clear();
+    BuildLine(*entry, delimiter);
+    if (m_pFileHandle != NULL) std::fwrite(m_strLine.data(), 1, m_strLine.size(), m_pFileHandle);
+    entry->Release();
+  }
+  m_lCurrentLogFileSizeInBytes += GetPendingSize();
+  SetPendingSize(0);
+  return 0;
+}
+
+void CLogger::AppendTimeStamp(const FWTimeB64& time) {
+  // The date and time up to the second change once a second: kept, and only
+  // the milliseconds are written for each stamp.
+  std::int64_t key = time.time;
+  if (key != m_llStampSecond || time.timezone != m_sStampZone || time.dstflag != m_sStampDst) {
+    char stamp[CKvDateTime::TIME_STAMP_BUFFER_SIZE];
+    CKvDateTime::TimeBToString(time, stamp);
+    std::memcpy(m_szStampSecond, stamp, sizeof(stamp));
+    m_llStampSecond = key;
+    m_sStampZone = time.timezone;
+    m_sStampDst = time.dstflag;
+  }
+  if (m_szStampSecond[0] == '\0') return;  // a time that cannot be written
+  char stamp[CKvDateTime::TIME_STAMP_BUFFER_SIZE];
+  std::memcpy(stamp, m_szStampSecond, 20);
+  unsigned int ms = time.millitm % 1000u;
+  stamp[20] = static_cast<char>('0' + ms / 100);
+  stamp[21] = static_cast<char>('0' + ms / 10 % 10);
+  stamp[22] = static_cast<char>('0' + ms % 10);
+  m_strLine.append(stamp, 23);
+}
+
+void CLogger::BuildLine(const CLoggerMessageData& entry, const std::string& delimiter) {
+  std::uint32_t options = GetOptions();
+  if ((options & OPTION_DATE_TIME) != 0) {
+    AppendTimeStamp(entry.GetLogMessageReceivedTime());
+    m_strLine += delimiter;
+    m_strLine += '\t';
+  }
+  AppendTimeStamp(entry.GetLogObjectCreationTime());
+  m_strLine += delimiter;
+  m_strLine += '\t';
+  if ((options & OPTION_THREAD_ID) != 0) {
+    AppendHex32(m_strLine, entry.GetThreadID());
+    m_strLine += delimiter;
+    m_strLine += '\t';
+  }
+  if ((options & OPTION_LEVEL) != 0) {
+    m_strLine += '[';
+    m_strLine += CLoggerMessageData::GetLogLevelTypeString(entry.GetLogLevelType(), "INFO");
+    m_strLine += ']';
+    m_strLine += delimiter;
+    m_strLine += '\t';
+  }
+  const char* text = entry.GetLogMessage();
+  if (text != NULL) m_strLine.append(text, entry.GetLogMessageLength());
+  m_strLine += delimiter;
+  m_strLine += '\t';
+  if ((options & OPTION_APPLICATION_NAME) != 0 && GetApplication() != NULL) {
+    m_strLine += GetApplicationResourceName();
+    m_strLine += delimiter;
+    m_strLine += '\t';
+  }
+  if ((options & OPTION_LOG_ID) != 0) {
+    AppendHex32(m_strLine, entry.GetLogID());
+    m_strLine += delimiter;
+    m_strLine += '\t';
+  }
+  m_strLine += '\n';
+}
+
+FILE* CLogger::CreateLogFile() {
+  std::string folder = FWToNativePath(m_strLogFolderPath);
+  std::string name;
+  for (int attempt = 0; attempt < kCreateAttempts; ++attempt) {
+    // A taken name is named again once the clock has moved on.
+    if (attempt != 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    FWTimeB64 now;
+    FWGetTimeB64(now);
+    std::tm local;
+    char stamp[48] = "";
+    if (FWLocalTime(now.time, local)) std::strftime(stamp, sizeof(stamp), "_D%Y_%m_%dT%H_%M_%S", &local);
+    char milliseconds[16];
+    std::snprintf(milliseconds, sizeof(milliseconds), "_%03lu.log", static_cast<unsigned long>(now.millitm));
+    name = folder + GetResourceName() + stamp + milliseconds;
+    // Created exclusively: a file of the same name is never truncated.
+    FILE* file = std::fopen(name.c_str(), "wx");
+    if (file != NULL) {
+      m_strLogFilePath = name;
+      return file;
+    }
+    if (errno != EEXIST) return NULL;
+  }
+  FILE* file = std::fopen(name.c_str(), "a");
+  if (file != NULL) m_strLogFilePath = name;
+  return file;
+}
+
+long CLogger::OpenLogFile() {
+  CScopeLockSyncronization guard(GetPendingLock());
+  if (m_pFileHandle != NULL) return 0;
+  if (m_strLogFilePath.empty()) {
+    m_pFileHandle = CreateLogFile();
+  } else {
+    m_pFileHandle = std::fopen(m_strLogFilePath.c_str(), "a");
+  }
+  if (m_pFileHandle == NULL) return FW_ERR_LOGGER_NOT_OPENED_WRITING;
+  if (m_lMaxLogBufferSizeToFlushInBytes > 0) {
+    if (m_lStreamBufferSize != m_lMaxLogBufferSizeToFlushInBytes) {
+      m_pStreamBuffer.reset(new (std::nothrow) char[static_cast<std::size_t>(m_lMaxLogBufferSizeToFlushInBytes)]);
+      m_lStreamBufferSize = m_pStreamBuffer ? m_lMaxLogBufferSizeToFlushInBytes : 0;
+    }
+    if (!m_pStreamBuffer || std::setvbuf(m_pFileHandle, m_pStreamBuffer.get(), _IOFBF,
+                                         static_cast<std::size_t>(m_lStreamBufferSize)) != 0) {
+      return FW_ERR_LOGGER_LOG_BUFFER_NOT_ALLOCATED;
+    }
+  }
+  return 0;
+}
+
+long CLogger::CloseLogFile() {
+  CScopeLockSyncronization guard(GetPendingLock());
+  if (m_pFileHandle == NULL) return 0;
+  long result = std::fclose(m_pFileHandle);
+  m_pFileHandle = NULL;
+  return result;
+}
+
+long CLogger::Open() {
+  std::string folder = FWToNativePath(m_strLogFolderPath);
+  // The folder path ends with its separator; the folder itself is made.
+  while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+  if (!folder.empty() && mkdir(folder.c_str(), 0777) != 0 && errno != EEXIST) {
+    return FW_ERR_LOGGER_LOG_FOLDER_NOT_CREATED;
+  }
+  long result = OpenLogFile();
+  long closed = CloseLogFile();
+  if (result == 0) result = closed;
+  return result;
+}
+
+long CLogger::Close() {
+  WriteInLogFile();
+  return CloseLogFile();
+}
+
+}  // namespace CoreFW
