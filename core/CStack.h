@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 namespace CoreFW {
@@ -8,11 +9,12 @@ namespace CoreFW {
 /// text "No More Item Found In Stack".
 ///
 /// Kept in one growing array: the tree iterators push and pop a node per
-/// step, and an array allocates only while it grows.
+/// step, and an array allocates only while it grows. Room for a walk down a
+/// balanced tree of millions of nodes is made at once.
 template <class T>
 class CStack {
  public:
-  CStack() {}
+  CStack() { m_Items.reserve(kInitialCapacity); }
   virtual ~CStack() { m_Items.clear(); }
 
   bool Push(T item) {
@@ -32,6 +34,8 @@ class CStack {
   void Clear() { m_Items.clear(); }
 
  private:
+  static const std::size_t kInitialCapacity = 32;
+
   std::vector<T> m_Items;
 };
 

@@ -2,8 +2,6 @@
 
 #include <cstddef>
 
-#include "CKvDateTime.h"
-
 ORBELIN_DEFINE_POOL(CoreFW::CTimerDataItem);
 
 namespace CoreFW {
@@ -18,13 +16,6 @@ FWTimeB64 UnsetTime() {
   time.timezone = 0;
   time.dstflag = 0;
   return time;
-}
-
-// a - b in milliseconds.
-std::int64_t ExpiryDifference(const FWTimeB64& a, const FWTimeB64& b) {
-  std::int64_t difference = 0;
-  CKvDateTime::GetDateTimeDifferenceInMSec(a, b, &difference);
-  return difference;
 }
 
 }  // namespace
@@ -115,21 +106,5 @@ void CTimerDataItem::CopyCTimerDataItemData(const CTimerDataItem& other) {
   // An item without data copies none.
   m_pMessageData = other.m_pMessageData == NULL ? NULL : other.m_pMessageData->Copy();
 }
-
-bool CTimerDataItem::operator==(const CTimerDataItem& other) const {
-  return ExpiryDifference(m_ElapsedTime, other.m_ElapsedTime) == 0 && m_pTimerHandler == other.m_pTimerHandler &&
-         m_lTimerID == other.m_lTimerID;
-}
-
-bool CTimerDataItem::operator<(const CTimerDataItem& other) const {
-  std::int64_t difference = ExpiryDifference(m_ElapsedTime, other.m_ElapsedTime);
-  if (difference != 0) return difference < 0;
-  std::uintptr_t mine = reinterpret_cast<std::uintptr_t>(m_pTimerHandler);
-  std::uintptr_t theirs = reinterpret_cast<std::uintptr_t>(other.m_pTimerHandler);
-  if (mine != theirs) return mine < theirs;
-  return m_lTimerID < other.m_lTimerID;
-}
-
-bool CTimerDataItem::operator>=(const CTimerDataItem& other) const { return !(*this < other); }
 
 }  // namespace CoreFW

@@ -43,9 +43,20 @@ class ORBELIN_API CTimerDataItem : public AMessageData, public AObjectRetentionC
   CTimerDataItem* DeepCopy();
   void Print() {}
 
-  bool operator==(const CTimerDataItem& other) const;
-  bool operator<(const CTimerDataItem& other) const;
-  bool operator>=(const CTimerDataItem& other) const;
+  // Inline: the tree compares items at every step of a walk.
+  bool operator==(const CTimerDataItem& other) const {
+    return ExpiryOrder(m_ElapsedTime, other.m_ElapsedTime) == 0 && m_pTimerHandler == other.m_pTimerHandler &&
+           m_lTimerID == other.m_lTimerID;
+  }
+  bool operator<(const CTimerDataItem& other) const {
+    int order = ExpiryOrder(m_ElapsedTime, other.m_ElapsedTime);
+    if (order != 0) return order < 0;
+    std::uintptr_t mine = reinterpret_cast<std::uintptr_t>(m_pTimerHandler);
+    std::uintptr_t theirs = reinterpret_cast<std::uintptr_t>(other.m_pTimerHandler);
+    if (mine != theirs) return mine < theirs;
+    return m_lTimerID < other.m_lTimerID;
+  }
+  bool operator>=(const CTimerDataItem& other) const { return !(*this < other); }
 
   AMessageHandler* GetTimerHandler() const { return m_pTimerHandler; }
   void SetTimerHandler(AMessageHandler* handler) { m_pTimerHandler = handler; }
@@ -75,6 +86,13 @@ class ORBELIN_API CTimerDataItem : public AMessageData, public AObjectRetentionC
   ~CTimerDataItem() override;
 
  private:
+  /// The sign of a - b in milliseconds, (a.time - b.time) * 1000 +
+  /// (a.millitm - b.millitm), wide enough that no pair of times overflows.
+  static int ExpiryOrder(const FWTimeB64& a, const FWTimeB64& b) {
+    __int128 difference = (static_cast<__int128>(a.time) - b.time) * 1000 + (static_cast<int>(a.millitm) - b.millitm);
+    return difference < 0 ? -1 : (difference > 0 ? 1 : 0);
+  }
+
   void DeallocateObject() override;
   void ReleaseParameters() override;
 
