@@ -26,6 +26,7 @@
 #include "FWErrorCodes.h"
 #include "FWMessageIDs.h"
 #include "support/RecordingLogger.h"
+#include "support/TestApplication.h"
 
 namespace {
 
@@ -62,6 +63,7 @@ struct Seen {
   std::thread::id thread;
   std::int64_t lateByMs;  // handled this long after the item's expiry
   long killResult;        // of killing the fired item from the handler
+  std::chrono::steady_clock::time_point at;
 };
 
 // A handler that records every message it handles, on whichever thread
@@ -72,7 +74,7 @@ class RecordingHandler : public CoreFW::AMessageHandler {
 
   long HandleMessage(CMessage* message) override {
     Seen seen{message->GetMessageID(), static_cast<int>(message->GetMessageType()), 0, nullptr, 0, nullptr,
-              std::this_thread::get_id(), 0, 0};
+              std::this_thread::get_id(), 0, 0, std::chrono::steady_clock::now()};
     if (message->GetMessageID() == CoreFW::EVENT_TIMER_PROCESSOR_TIME_ELAPSED) {
       CTimerDataItem* item = dynamic_cast<CTimerDataItem*>(message->GetMessageData());
       if (item != nullptr) {
@@ -360,6 +362,21 @@ TEST_F(CTimerProcessorTest, StopBeforeTheThreadBeginsIsKept) {
   EXPECT_EQ(handler->Count(CoreFW::NOTIFY_TIMER_PROCESSOR_STARTED), 0u);
   EXPECT_EQ(handler->Count(CoreFW::EVENT_TIMER_PROCESSOR_TIME_ELAPSED), 0u);
   EXPECT_EQ(timers->GetSize(), 1);
+}
+
+TEST_F(CTimerProcessorTest, NoTimerFiresWhileTheApplicationIsStopped) {
+  TestApplication application;
+  application.SetStateToStopped();
+  timers.reset(new CTimerProcessor(14, "TIMR_APP", 2, &application));
+  ASSERT_EQ(timers->Start(), 0);
+  ASSERT_EQ(timers->SetTimer(handler.get(), 1, 5, nullptr), 0);
+  // Held well past its expiry; the pause only gives a wrong firing time to happen.
+  std::this_thread::sleep_for(std::chrono::milliseconds(40));
+  const auto resumed = std::chrono::steady_clock::now();
+  application.SetStateToRunning();
+  ASSERT_TRUE(handler->WaitFor(CoreFW::EVENT_TIMER_PROCESSOR_TIME_ELAPSED, 1));
+  EXPECT_GE(handler->Of(CoreFW::EVENT_TIMER_PROCESSOR_TIME_ELAPSED).front().at, resumed);
+  timers.reset();
 }
 
 // The destructor ends the thread and waits for it, also while the thread
