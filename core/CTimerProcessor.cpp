@@ -21,6 +21,12 @@
 #include "FWErrorCodes.h"
 #include "FWMessageIDs.h"
 
+template class CoreFW::CBinaryTreeNode<CoreFW::CTimerDataItem>;
+template class CoreFW::CStack<CoreFW::CBinaryTreeNode<CoreFW::CTimerDataItem>*>;
+template class CoreFW::ABinaryTreeIterator<CoreFW::CTimerDataItem>;
+template class CoreFW::CPostOrderBinaryTreeIterator<CoreFW::CTimerDataItem>;
+template class CoreFW::CSortedBinaryTree<CoreFW::CTimerDataItem>;
+
 namespace CoreFW {
 
 namespace {

@@ -13,6 +13,14 @@
 #include "CTimerDataItem.h"
 #include "OrbelinExport.h"
 
+// The tree of timer items and its exported helpers are instantiated once, in
+// this library; the in-order iterator stays inside it.
+extern template class ORBELIN_API CoreFW::CBinaryTreeNode<CoreFW::CTimerDataItem>;
+extern template class ORBELIN_API CoreFW::CStack<CoreFW::CBinaryTreeNode<CoreFW::CTimerDataItem>*>;
+extern template class ORBELIN_API CoreFW::ABinaryTreeIterator<CoreFW::CTimerDataItem>;
+extern template class ORBELIN_API CoreFW::CPostOrderBinaryTreeIterator<CoreFW::CTimerDataItem>;
+extern template class ORBELIN_API CoreFW::CSortedBinaryTree<CoreFW::CTimerDataItem>;
+
 namespace boost {
 class thread;
 }
@@ -110,3 +118,4 @@ class ORBELIN_API CTimerProcessor : public AMessageTarget, public AObserverSubje
 };
 
 }  // namespace CoreFW
+
