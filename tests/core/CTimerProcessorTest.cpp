@@ -364,6 +364,38 @@ TEST_F(CTimerProcessorTest, StopBeforeTheThreadBeginsIsKept) {
   EXPECT_EQ(timers->GetSize(), 1);
 }
 
+// A due timer that cannot reach a handler is dropped with its item and the
+// item's data, and logged; the timers after it still fire.
+TEST_F(CTimerProcessorTest, DueTimersThatCannotBeDeliveredAreDropped) {
+  RecordingHandler unattached(nullptr);  // no processor: every post is refused
+  struct Case {
+    const char* name;
+    CoreFW::AMessageHandler* target;
+    unsigned long logID;
+  };
+  const Case cases[] = {
+      {"no handler", nullptr, 0xFF06000Au},
+      {"handler without a processor", &unattached, 0xFF060003u},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CountedData data;
+    RecordingLogger logger;
+    timers.reset(new CTimerProcessor(15, "TIMR_DROP", 1, nullptr));
+    timers->SetLogger(&logger);
+    ASSERT_EQ(timers->SetTimer(c.target, 1, 1, &data), 0);
+    size_t before = handler->Count(CoreFW::EVENT_TIMER_PROCESSOR_TIME_ELAPSED);
+    ASSERT_EQ(timers->SetTimer(handler.get(), 2, 3, nullptr), 0);  // expires after the first
+    ASSERT_EQ(timers->Start(), 0);
+    ASSERT_TRUE(handler->WaitFor(CoreFW::EVENT_TIMER_PROCESSOR_TIME_ELAPSED, before + 1));
+    timers.reset();  // the thread has ended: the logger is ours again
+    EXPECT_EQ(data.releases, 1);
+    EXPECT_EQ(std::count_if(logger.lines.begin(), logger.lines.end(),
+                            [&](const RecordingLogger::Line& line) { return line.logID == c.logID; }),
+              1);
+  }
+}
+
 TEST_F(CTimerProcessorTest, NoTimerFiresWhileTheApplicationIsStopped) {
   TestApplication application;
   application.SetStateToStopped();
