@@ -124,8 +124,8 @@ CTimerProcessor::~CTimerProcessor() {
   SetStopping(thread != NULL ? PROCESSOR_STATE_STOPPING : PROCESSOR_STATE_STOPPED);
   if (thread != NULL) {
     // The loop reads this processor: it must have ended before the storage
-    // goes. Only when the destructor runs on the timer thread itself (from a
-    // stopped notification, its last use of the processor) is it let go.
+    // goes. A thread cannot wait for itself: run on the timer thread (from
+    // the stopped notification, after the loop) the destructor lets it go.
     if (thread->get_id() == boost::this_thread::get_id()) {
       thread->detach();
     } else {
@@ -323,7 +323,7 @@ void CTimerProcessor::ProcessTimerData() {
       if (!ProcessEarliestTimer(sleepNext, name, id)) break;
     }
   }
-  // The last use of this processor by the thread: the destructor may run in it.
+  // Nothing of the processor is read after this.
   DirectNotifyObservers(NOTIFY_TIMER_PROCESSOR_STOPPED, NULL);
 }
 
