@@ -314,11 +314,11 @@ TEST_F(SocketNotifierTest, EverySocketOfManyIsWatched) {
     const char byte = static_cast<char>('a' + round);
     for (CKvTCPSocket* client : clients) client->Send(&byte, 1, 0);
     for (int i = 0; i < kConnections; ++i) {
-      char echoed = 0;
+      char echoed[2] = {0, 0};
       int received = 0;
-      ASSERT_EQ(clients[i]->ReceiveWithDataLength(1, 2, &echoed, &received, nullptr, 0), 0) << i;
+      ASSERT_EQ(clients[i]->ReceiveWithDataLength(1, sizeof(echoed), echoed, &received, nullptr, 0), 0) << i;
       ASSERT_EQ(received, 1);
-      EXPECT_EQ(echoed, byte);
+      EXPECT_EQ(echoed[0], byte);
     }
     ASSERT_TRUE(m_observer.WaitForCount(NOTIFY_SOCKET_NOTIFY_RECEIVED, static_cast<std::size_t>(round * kConnections)));
   }
