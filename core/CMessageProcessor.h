@@ -111,7 +111,7 @@ class ORBELIN_API CMessageProcessor : public AObjectPoolClass, public AMessageHa
   double GetProcessorIdleTimeInSec() const;
 
   /// How long Stop and a Start after Stop wait for the old worker to end.
-  static const unsigned int STOP_WAIT_MILLISECONDS = 5000;
+  static constexpr unsigned int STOP_WAIT_MILLISECONDS = 5000;
 
  protected:
   CMessageProcessor();
