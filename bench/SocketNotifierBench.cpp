@@ -2,8 +2,9 @@
 // thread (with one message processor for its observer) against the same
 // echo on Boost.Asio with one io_context thread, in the same run. One client
 // thread sends a 64-byte message on every connection, then reads every echo
-// back; an iteration is one such round. Ends with the time per message of
-// each and their ratio (target: ours at most 1.5 times Asio's).
+// back; an iteration is one such round. Each runs three times; the medians
+// end the run as the time per message of each and their ratio (target: ours
+// at most 1.5 times Asio's).
 #include <benchmark/benchmark.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -126,7 +127,7 @@ void BM_NotifierEcho(benchmark::State& state) {
   CloseAll(clients);
   state.SetItemsProcessed(state.iterations() * connections);
 }
-BENCHMARK(BM_NotifierEcho)->Arg(1)->Arg(10)->Arg(100)->UseRealTime();
+BENCHMARK(BM_NotifierEcho)->Arg(1)->Arg(10)->Arg(100)->UseRealTime()->Repetitions(3)->ReportAggregatesOnly(true);
 
 // The same echo on Boost.Asio: read some, write it all, read again.
 class AsioEcho : public std::enable_shared_from_this<AsioEcho> {
@@ -176,30 +177,43 @@ void BM_AsioEcho(benchmark::State& state) {
   server.join();
   state.SetItemsProcessed(state.iterations() * connections);
 }
-BENCHMARK(BM_AsioEcho)->Arg(1)->Arg(10)->Arg(100)->UseRealTime();
+BENCHMARK(BM_AsioEcho)->Arg(1)->Arg(10)->Arg(100)->UseRealTime()->Repetitions(3)->ReportAggregatesOnly(true);
 
 // Keeps the real time per message of every run for the summary.
 class EchoReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
-      if (run.error_occurred || run.iterations == 0) continue;
-      const std::string name = run.benchmark_name();
-      const double connections = std::stod(name.substr(name.find('/') + 1));
-      // Real time of one round, in nanoseconds, shared by its messages.
-      const double seconds = run.real_accumulated_time / static_cast<double>(run.iterations);
-      perMessage[name] = seconds * 1e9 / connections;
+      // The median of the repetitions stands for each benchmark.
+      if (run.error_occurred || run.iterations == 0 || run.aggregate_name != "median") continue;
+      const std::string name = run.run_name.function_name + "/" + run.run_name.args;
+      const double connections = std::stod(run.run_name.args);
+      perMessage[name] = run.GetAdjustedRealTime() * NanosecondsPer(run.time_unit) / connections;
     }
     ConsoleReporter::ReportRuns(runs);
   }
   std::map<std::string, double> perMessage;
+
+ private:
+  static double NanosecondsPer(benchmark::TimeUnit unit) {
+    switch (unit) {
+      case benchmark::kSecond:
+        return 1e9;
+      case benchmark::kMillisecond:
+        return 1e6;
+      case benchmark::kMicrosecond:
+        return 1e3;
+      default:
+        return 1.0;
+    }
+  }
 };
 
 void PrintSummary(const std::map<std::string, double>& perMessage) {
   std::printf("\nEcho over loopback TCP, time per message (ours: one notifier thread and one processor;\n");
   std::printf("Asio: one io_context thread). Target: ratio at most 1.50.\n");
   for (int connections : {1, 10, 100}) {
-    const std::string suffix = "/" + std::to_string(connections) + "/real_time";
+    const std::string suffix = "/" + std::to_string(connections);
     std::map<std::string, double>::const_iterator ours = perMessage.find("BM_NotifierEcho" + suffix);
     std::map<std::string, double>::const_iterator asio = perMessage.find("BM_AsioEcho" + suffix);
     if (ours == perMessage.end() || asio == perMessage.end()) continue;

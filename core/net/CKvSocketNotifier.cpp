@@ -11,6 +11,7 @@
 #include <climits>
 #include <cstdint>
 #include <exception>
+#include <utility>
 
 #include "ASyncronizationClass.h"
 #include "CKvSocket.h"
@@ -27,6 +28,9 @@ namespace {
 // The event data of the wake handle; a socket's is its tag and handle.
 constexpr std::uint64_t kWakeEvent = UINT64_MAX;
 constexpr int kEventsPerWait = 64;
+// Edge-triggered: a socket that stays registered wakes the thread for new
+// bytes only; registering it (again) reports what is already queued.
+constexpr std::uint32_t kWatchedEvents = EPOLLIN | EPOLLRDHUP | EPOLLET;
 
 std::uint64_t EventData(int handle, unsigned int tag) {
   return (static_cast<std::uint64_t>(tag) << 32) | static_cast<std::uint32_t>(handle);
@@ -56,6 +60,7 @@ CKvSocketNotifier::CKvSocketNotifier()
     }
   }
   m_ReadyHandles.reserve(kEventsPerWait);
+  m_ReadyEvents.reserve(kEventsPerWait);
 }
 
 CKvSocketNotifier::~CKvSocketNotifier() {
@@ -66,6 +71,7 @@ CKvSocketNotifier::~CKvSocketNotifier() {
   m_pSyncronizationObject = NULL;
   m_SocketMap.clear();
   m_SocketSet.clear();
+  m_KernelHandles.clear();
 }
 
 long CKvSocketNotifier::Register(CKvSocket* socket) {
@@ -77,19 +83,28 @@ long CKvSocketNotifier::Register(CKvSocket* socket) {
     // Already watched: the registration and its wait for new bytes stay.
     return 0;
   }
-  Unregister(socket);
-  if (handle == -1) return FW_ERR_KVSOCKET_INVALID_SOCKET;
+  if (handle == -1) {
+    Unregister(socket);
+    return FW_ERR_KVSOCKET_INVALID_SOCKET;
+  }
+  // Out of the watch first, so it is never held twice; a kernel entry of the
+  // handle is armed again below rather than removed and added.
+  RemoveFromSet(handle, true);
+  m_SocketMap.erase(handle);
   if (m_iEventSetHandle < 0) return FW_ERR_KVSOCKET_EXCEPTION;
   const unsigned int tag = ++m_uiNextTag;
   struct epoll_event watch;
-  // Edge-triggered: a socket that stays registered wakes the thread for new
-  // bytes only; registering it (again) reports what is already queued.
-  watch.events = EPOLLIN | EPOLLET;
+  watch.events = kWatchedEvents;
   watch.data.u64 = EventData(handle, tag);
-  if (epoll_ctl(m_iEventSetHandle, EPOLL_CTL_ADD, handle, &watch) != 0 &&
-      (errno != EEXIST || epoll_ctl(m_iEventSetHandle, EPOLL_CTL_MOD, handle, &watch) != 0)) {
+  // A handle the kernel set still holds is armed again in place.
+  const bool held = m_KernelHandles.count(handle) != 0;
+  if (epoll_ctl(m_iEventSetHandle, held ? EPOLL_CTL_MOD : EPOLL_CTL_ADD, handle, &watch) != 0 &&
+      ((errno != ENOENT && errno != EEXIST) ||
+       epoll_ctl(m_iEventSetHandle, held ? EPOLL_CTL_ADD : EPOLL_CTL_MOD, handle, &watch) != 0)) {
+    m_KernelHandles.erase(handle);
     return FW_ERR_KVSOCKET_INVALID_SOCKET;
   }
+  m_KernelHandles.insert(handle);
   m_SocketSet[handle] = tag;
   m_SocketMap[handle] = socket;
   socket->SetSocketNotifier(this);
@@ -117,12 +132,30 @@ long CKvSocketNotifier::Unregister(CKvSocket* socket) {
   return 0;
 }
 
-void CKvSocketNotifier::RemoveFromSet(int handle) {
-  std::map<int, unsigned int>::iterator watched = m_SocketSet.find(handle);
-  if (watched == m_SocketSet.end()) return;
-  m_SocketSet.erase(watched);
+void CKvSocketNotifier::RemoveFromSet(int handle, bool keepInKernel) {
+  m_SocketSet.erase(handle);
+  if (keepInKernel || m_KernelHandles.erase(handle) == 0) return;
   // Fails harmlessly when the handle was closed meanwhile.
   epoll_ctl(m_iEventSetHandle, EPOLL_CTL_DEL, handle, NULL);
+}
+
+void CKvSocketNotifier::TakeOutOfWatch(CKvSocket* socket, int handle) {
+  CScopeLockSyncronization guard(m_pSyncronizationObject);
+  if (socket->GetSocketHandle() != handle) {
+    Unregister(socket);
+    return;
+  }
+  // Its readiness was just reported: the kernel entry stays (readiness of a
+  // handle out of the watch is dropped by its tag), so the registration that
+  // follows a read costs one call.
+  RemoveFromSet(handle, true);
+  m_SocketMap.erase(handle);
+}
+
+bool CKvSocketNotifier::HasBytesForCertain(int readyIndex) const {
+  if (readyIndex < 0 || static_cast<std::size_t>(readyIndex) >= m_ReadyEvents.size()) return false;
+  const std::uint32_t events = m_ReadyEvents[static_cast<std::size_t>(readyIndex)];
+  return (events & EPOLLIN) != 0 && (events & (EPOLLRDHUP | EPOLLHUP | EPOLLERR)) == 0;
 }
 
 void CKvSocketNotifier::WatchAgain(int handle) {
@@ -130,7 +163,7 @@ void CKvSocketNotifier::WatchAgain(int handle) {
   std::map<int, unsigned int>::iterator watched = m_SocketSet.find(handle);
   if (watched == m_SocketSet.end()) return;
   struct epoll_event watch;
-  watch.events = EPOLLIN | EPOLLET;
+  watch.events = kWatchedEvents;
   watch.data.u64 = EventData(handle, watched->second);
   epoll_ctl(m_iEventSetHandle, EPOLL_CTL_MOD, handle, &watch);
 }
@@ -170,7 +203,7 @@ void CKvSocketNotifier::NotifySocketEvent(_EnumSocketNotificationType id, CKvSoc
 void CKvSocketNotifier::NotifyReadable(CKvSocket* socket, int handle) {
   try {
     const bool closed = IsSocketClosed(handle);
-    Unregister(socket);
+    TakeOutOfWatch(socket, handle);
     NotifySocketEvent(closed ? _EnumSocketNotificationType::NOTIFY_SOCKET_NOTIFY_CLOSE
                              : _EnumSocketNotificationType::NOTIFY_SOCKET_NOTIFY_RECEIVED,
                       socket, NULL, 0, NULL);
@@ -258,6 +291,7 @@ void CKvSocketNotifier::RunLoop() {
     if (ready < 0) continue;  // interrupted: the next cycle begins at once
     CScopeLockSyncronization guard(m_pSyncronizationObject);
     m_ReadyHandles.clear();
+    m_ReadyEvents.clear();
     for (int i = 0; i < ready; ++i) {
       const std::uint64_t data = events[i].data.u64;
       if (data == kWakeEvent) {
@@ -270,7 +304,10 @@ void CKvSocketNotifier::RunLoop() {
       const unsigned int tag = static_cast<unsigned int>(data >> 32);
       std::map<int, unsigned int>::const_iterator watched = m_SocketSet.find(handle);
       // Readiness of an earlier registration of the handle is stale.
-      if (watched != m_SocketSet.end() && watched->second == tag) m_ReadyHandles.push_back(handle);
+      if (watched != m_SocketSet.end() && watched->second == tag) {
+        m_ReadyHandles.push_back(handle);
+        m_ReadyEvents.push_back(events[i].events);
+      }
     }
     if (!m_ReadyHandles.empty()) ProcessNotification(static_cast<int>(m_ReadyHandles.size()), m_ReadyHandles.data());
     const std::chrono::steady_clock::time_point now = std::chrono::steady_clock::now();

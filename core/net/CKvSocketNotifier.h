@@ -1,7 +1,9 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <map>
+#include <set>
 #include <vector>
 
 #include <boost/thread/mutex.hpp>
@@ -71,6 +73,11 @@ class ORBELIN_API CKvSocketNotifier {
   CKvSocket* FindSocket(int handle);
   /// Watches a handle that stays registered again for bytes already queued.
   void WatchAgain(int handle);
+  /// Unregisters a socket whose readiness was just reported.
+  void TakeOutOfWatch(CKvSocket* socket, int handle);
+  /// Whether the readiness of the pass's handle at `readyIndex` came with
+  /// bytes and without a hang-up, so that no byte count need be asked.
+  bool HasBytesForCertain(int readyIndex) const;
   /// The one-shot readiness of a datagram socket (or any socket without a
   /// connect handshake): close when nothing is queued, else received.
   void NotifyReadable(CKvSocket* socket, int handle);
@@ -86,17 +93,20 @@ class ORBELIN_API CKvSocketNotifier {
   /// Error notifications for registered sockets whose handles went invalid.
   void CheckRegisteredHandles();
   void Wake();
-  void RemoveFromSet(int handle);
+  void RemoveFromSet(int handle, bool keepInKernel = false);
 
   /// Watched handles and the tag of their registration.
   std::map<int, unsigned int> m_SocketSet;
   std::map<int, CKvSocket*> m_SocketMap;
+  /// Handles the kernel event set holds, watched or not.
+  std::set<int> m_KernelHandles;
   std::atomic<unsigned long> m_ulTimeout;
   std::atomic<bool> m_bRunning;
   int m_iEventSetHandle;
   int m_iWakeHandle;
   unsigned int m_uiNextTag;
   std::vector<int> m_ReadyHandles;
+  std::vector<std::uint32_t> m_ReadyEvents;
   boost::mutex m_ThreadGuard;
   boost::thread m_Thread;
 };

@@ -29,24 +29,24 @@ void CKvTCPSocketNotifier::ProcessNotification(int readyCount, const int* readyH
       continue;
     }
     try {
-      ProcessSocket(stream, readyHandles[i]);
+      ProcessSocket(stream, readyHandles[i], i);
     } catch (CKvSocketException& failure) {
       NotifyFailure(stream, failure);
     }
   }
 }
 
-void CKvTCPSocketNotifier::ProcessSocket(CKvTCPSocket* socket, int handle) {
+void CKvTCPSocketNotifier::ProcessSocket(CKvTCPSocket* socket, int handle, int readyIndex) {
   if (socket->IsListenerSocket()) {
     if (socket->GetSocketHandle() == -1) return;
-    Unregister(socket);
+    TakeOutOfWatch(socket, handle);
     NotifySocketEvent(_EnumSocketNotificationType::NOTIFY_SOCKET_NOTIFY_ACCEPT, socket, NULL, 0, NULL);
-  } else if (IsSocketClosed(handle)) {
+  } else if (!HasBytesForCertain(readyIndex) && IsSocketClosed(handle)) {
     socket->SetConnected(false);
-    Unregister(socket);
+    TakeOutOfWatch(socket, handle);
     NotifySocketEvent(_EnumSocketNotificationType::NOTIFY_SOCKET_NOTIFY_CLOSE, socket, NULL, 0, NULL);
   } else if (socket->IsConnected()) {
-    Unregister(socket);
+    TakeOutOfWatch(socket, handle);
     NotifySocketEvent(_EnumSocketNotificationType::NOTIFY_SOCKET_NOTIFY_RECEIVED, socket, NULL, 0, NULL);
   } else {
     ReadConnectText(socket, handle);

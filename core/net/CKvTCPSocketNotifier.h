@@ -22,7 +22,7 @@ class ORBELIN_API CKvTCPSocketNotifier : public CKvSocketNotifier {
   void ProcessNotification(int readyCount, const int* readyHandles) override;
 
  private:
-  void ProcessSocket(CKvTCPSocket* socket, int handle);
+  void ProcessSocket(CKvTCPSocket* socket, int handle, int readyIndex);
   void ReadConnectText(CKvTCPSocket* socket, int handle);
 };
 
