@@ -13,6 +13,7 @@
 #include <functional>
 #include <future>
 #include <map>
+#include <new>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -28,6 +29,19 @@
 #include "net/CKvSocketData.h"
 #include "net/CKvTCPSocketNotifier.h"
 #include "net/CKvUDPSocketNotifier.h"
+
+// Allocation without throwing fails for objects of one size while a test
+// asks it to, so that the notification data pool can come up empty.
+std::atomic<std::size_t> g_failedSize(0);
+
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  if (size == g_failedSize.load()) return nullptr;
+  try {
+    return ::operator new(size);
+  } catch (...) {
+    return nullptr;
+  }
+}
 
 namespace {
 
@@ -431,6 +445,21 @@ TEST_F(SocketNotifierTest, DatagramsAreReportedOncePerReadiness) {
   sender->SendTo("127.0.0.1", SocketTest::PortText(*stray), "three", 5);
   ASSERT_TRUE(m_observer.WaitForCount(NOTIFY_SOCKET_NOTIFY_RECEIVED, 1, stray));
   EXPECT_EQ(m_observer.Count(0, stray), 1u);
+}
+
+TEST_F(SocketNotifierTest, WithoutNotificationDataObserversStillHear) {
+  ASSERT_NE(sizeof(CKvSocketData), sizeof(CMessage));
+  CKvUDPSocket* receiver = Keep(SocketTest::BoundUdp());
+  std::unique_ptr<CKvUDPSocket> sender = SocketTest::BoundUdp();
+  Watch(*receiver, m_udp);
+  g_failedSize.store(sizeof(CKvSocketData));
+  sender->SendTo("127.0.0.1", SocketTest::PortText(*receiver), "lost?", 5);
+  const bool heard = m_observer.WaitForCount(NOTIFY_SOCKET_NOTIFY_RECEIVED, 1);
+  g_failedSize.store(0);
+  ASSERT_TRUE(heard);
+  Seen seen = m_observer.Last(nullptr);
+  EXPECT_FALSE(seen.hasData);
+  EXPECT_EQ(seen.source, static_cast<AMessageSource*>(receiver));
 }
 
 TEST_F(SocketNotifierTest, StopWakesTheThreadAndStartRunsItAgain) {
