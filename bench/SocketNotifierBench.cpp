@@ -188,25 +188,13 @@ class EchoReporter : public benchmark::ConsoleReporter {
       if (run.error_occurred || run.iterations == 0 || run.aggregate_name != "median") continue;
       const std::string name = run.run_name.function_name + "/" + run.run_name.args;
       const double connections = std::stod(run.run_name.args);
-      perMessage[name] = run.GetAdjustedRealTime() * NanosecondsPer(run.time_unit) / connections;
+      // The multiplier turns seconds into the run's unit.
+      const double nanoseconds = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e9;
+      perMessage[name] = nanoseconds / connections;
     }
     ConsoleReporter::ReportRuns(runs);
   }
   std::map<std::string, double> perMessage;
-
- private:
-  static double NanosecondsPer(benchmark::TimeUnit unit) {
-    switch (unit) {
-      case benchmark::kSecond:
-        return 1e9;
-      case benchmark::kMillisecond:
-        return 1e6;
-      case benchmark::kMicrosecond:
-        return 1e3;
-      default:
-        return 1.0;
-    }
-  }
 };
 
 void PrintSummary(const std::map<std::string, double>& perMessage) {

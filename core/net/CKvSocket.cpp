@@ -268,7 +268,8 @@ long CKvSocket::ReceiveWithDelimiter(const char* delimiter, int bufferSize, char
     if (got == 0) break;  // the peer closed
     if (peek) {
       // Keep the peeked bytes up to the end of the first delimiter.
-      const char* end = static_cast<const char*>(memmem(buffer, static_cast<std::size_t>(got), delimiter, delimiterLength));
+      const char* end =
+          static_cast<const char*>(memmem(buffer, static_cast<std::size_t>(got), delimiter, delimiterLength));
       count = end == NULL ? static_cast<int>(got) : static_cast<int>(end - buffer + delimiterLength);
       std::memset(buffer + count, 0, static_cast<std::size_t>(bufferSize - count));
       break;

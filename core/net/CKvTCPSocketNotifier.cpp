@@ -54,7 +54,8 @@ void CKvTCPSocketNotifier::ProcessSocket(CKvTCPSocket* socket, int handle, int r
 }
 
 void CKvTCPSocketNotifier::ReadConnectText(CKvTCPSocket* socket, int handle) {
-  const std::string text = CKvSocket::GetSocketNotifyTypeString(_EnumSocketNotificationType::NOTIFY_SOCKET_NOTIFY_CONNECTED);
+  const std::string text =
+      CKvSocket::GetSocketNotifyTypeString(_EnumSocketNotificationType::NOTIFY_SOCKET_NOTIFY_CONNECTED);
   const int length = static_cast<int>(text.size());
   char buffer[64];
   int received = 0;

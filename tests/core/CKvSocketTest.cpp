@@ -354,7 +354,8 @@ TEST(CKvSocketTest, BadArguments) {
       {"buffer size text", EINVAL, [&] { return socket.SetReceiveBufferSize("big"); }},
       {"buffer size empty", EINVAL, [&] { return socket.SetSendBufferSize(""); }},
       {"buffer size none", EINVAL, [&] { return socket.SetSendBufferSize(nullptr); }},
-      {"option without a length", EINVAL, [&] { return socket.GetSocketOption(SOL_SOCKET, SO_RCVBUF, buffer, nullptr); }},
+      {"option without a length", EINVAL,
+       [&] { return socket.GetSocketOption(SOL_SOCKET, SO_RCVBUF, buffer, nullptr); }},
   };
   for (const Case& c : thrown) {
     SCOPED_TRACE(c.name);
