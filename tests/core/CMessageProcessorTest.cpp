@@ -138,6 +138,26 @@ TEST_F(MessageProcessorTest, StopRunsThePendingMessagesFirst) {
   EXPECT_EQ(SeenIDs(), expected);
 }
 
+TEST_F(MessageProcessorTest, MessagesBehindTheStopCommandStayQueued) {
+  Gate gate;
+  m_handler.SetReaction([&gate](CMessage* message) {
+    if (message->GetMessageID() == 1) gate.Pass();
+  });
+  ASSERT_EQ(m_processor->Start(), 0);
+  m_handler.PostMsg(MakeMessage(1, &m_handler));
+  ASSERT_TRUE(m_handler.WaitForCount(1));
+  // Queued together while the worker is busy, so it meets them together.
+  m_handler.PostMsg(MakeMessage(2, &m_handler));
+  m_processor->PostMsg(CMessage::GetAvailable(CoreFW::CMD_MESSAGE_PROCESSOR_STOP, CoreFW::MESSAGE_TYPE_COMMAND,
+                                              m_processor, nullptr, nullptr));
+  m_handler.PostMsg(MakeMessage(3, &m_handler, "behind the stop"));
+  gate.Open();
+  ASSERT_TRUE(m_handler.WaitForCount(3));
+  const std::vector<long> expected = {1, 2, CoreFW::NOTIFY_MESSAGE_PROCESSOR_STOPPED};
+  EXPECT_EQ(SeenIDs(), expected);
+  EXPECT_EQ(m_processor->GetCurrentMessageQueueSize(), 1);
+}
+
 TEST_F(MessageProcessorTest, ConcurrentStartsMakeOneWorker) {
   RecordingHandler startWatcher;
   CMessageProcessor* other = CMessageProcessor::Instance(8, m_name + "-watch", nullptr);
