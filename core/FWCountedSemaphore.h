@@ -2,6 +2,7 @@
 
 #include <errno.h>
 #include <semaphore.h>
+#include <time.h>
 
 #include <string>
 
@@ -23,6 +24,22 @@ class ORBELIN_API FWCountedSemaphore {
     while (sem_wait(&m_semaphore) != 0 && errno == EINTR) {
     }
     return 0;
+  }
+  /// Like Wait, but gives up after `milliseconds`; 0 when the count was
+  /// taken, -1 when the time ran out.
+  int TimedWait(unsigned int milliseconds) const {
+    struct timespec deadline;
+    clock_gettime(CLOCK_REALTIME, &deadline);
+    deadline.tv_sec += milliseconds / 1000;
+    deadline.tv_nsec += static_cast<long>(milliseconds % 1000) * 1000000L;
+    if (deadline.tv_nsec >= 1000000000L) {
+      deadline.tv_sec += 1;
+      deadline.tv_nsec -= 1000000000L;
+    }
+    for (;;) {
+      if (sem_timedwait(&m_semaphore, &deadline) == 0) return 0;
+      if (errno != EINTR) return -1;
+    }
   }
   /// Increments the count, waking one waiter.
   int Post() const {

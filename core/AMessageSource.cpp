@@ -1,0 +1,9 @@
+#include "AMessageSource.h"
+
+namespace CoreFW {
+
+AMessageSource::AMessageSource() {}
+
+AMessageSource::~AMessageSource() {}
+
+}  // namespace CoreFW

@@ -1,0 +1,9 @@
+#include "CApplicationClosingState.h"
+
+namespace CoreFW {
+
+CApplicationClosingState::CApplicationClosingState() : AApplicationState() {}
+
+CApplicationClosingState::~CApplicationClosingState() {}
+
+}  // namespace CoreFW

@@ -1,0 +1,9 @@
+#include "CApplicationOpenedState.h"
+
+namespace CoreFW {
+
+CApplicationOpenedState::CApplicationOpenedState() : AApplicationState() {}
+
+CApplicationOpenedState::~CApplicationOpenedState() {}
+
+}  // namespace CoreFW

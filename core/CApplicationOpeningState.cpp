@@ -1,0 +1,9 @@
+#include "CApplicationOpeningState.h"
+
+namespace CoreFW {
+
+CApplicationOpeningState::CApplicationOpeningState() : AApplicationState() {}
+
+CApplicationOpeningState::~CApplicationOpeningState() {}
+
+}  // namespace CoreFW

@@ -1,0 +1,9 @@
+#include "CApplicationRunningState.h"
+
+namespace CoreFW {
+
+CApplicationRunningState::CApplicationRunningState() : AApplicationState() {}
+
+CApplicationRunningState::~CApplicationRunningState() {}
+
+}  // namespace CoreFW

@@ -1,0 +1,9 @@
+#include "CApplicationStartingState.h"
+
+namespace CoreFW {
+
+CApplicationStartingState::CApplicationStartingState() : AApplicationState() {}
+
+CApplicationStartingState::~CApplicationStartingState() {}
+
+}  // namespace CoreFW

@@ -1,0 +1,9 @@
+#include "CApplicationStoppedState.h"
+
+namespace CoreFW {
+
+CApplicationStoppedState::CApplicationStoppedState() : AApplicationState() {}
+
+CApplicationStoppedState::~CApplicationStoppedState() {}
+
+}  // namespace CoreFW

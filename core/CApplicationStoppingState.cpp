@@ -1,0 +1,9 @@
+#include "CApplicationStoppingState.h"
+
+namespace CoreFW {
+
+CApplicationStoppingState::CApplicationStoppingState() : AApplicationState() {}
+
+CApplicationStoppingState::~CApplicationStoppingState() {}
+
+}  // namespace CoreFW

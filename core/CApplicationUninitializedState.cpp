@@ -1,0 +1,9 @@
+#include "CApplicationUninitializedState.h"
+
+namespace CoreFW {
+
+CApplicationUninitializedState::CApplicationUninitializedState() : AApplicationState() {}
+
+CApplicationUninitializedState::~CApplicationUninitializedState() {}
+
+}  // namespace CoreFW

@@ -1,0 +1,187 @@
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <pthread.h>
+#include <string>
+
+#include "AMessageHandler.h"
+#include "AObjectPoolClass.h"
+#include "AObserverSubject.h"
+#include "FWCountedSemaphore.h"
+#include "OrbelinExport.h"
+
+namespace boost {
+class thread;
+}
+
+namespace CoreFW {
+
+class AApplication;
+class ALogger;
+class AMessage;
+class ASyncronizationClass;
+class CMessage;
+class CMessageProcessorThreadFunction;
+template <class T>
+class CPoolObject;
+
+/// The state of a message processor (and of a timer processor).
+enum _EnumProcessorState { PROCESSOR_STATE_STOPPED = 0, PROCESSOR_STATE_RUNNING = 1, PROCESSOR_STATE_STOPPING = 2 };
+
+/// A named resource with one worker thread and a first-in, first-out queue.
+/// Any thread posts; the worker executes the messages one at a time, in
+/// order, and releases them. The processor answers its own start event, stop
+/// command and the failure and exception events, and tells its observers
+/// when it has started (NOTIFY_MESSAGE_PROCESSOR_STARTED, posted) and stopped
+/// (NOTIFY_MESSAGE_PROCESSOR_STOPPED: called directly on the worker by a
+/// named processor, posted by a pooled one).
+///
+/// Two kinds:
+/// 1. named processors, made and found through the registry (Instance) and
+///    deleted by the static Release(name); they run until stopped;
+/// 2. pooled processors (GetAvailable, virtual Release), started at once;
+///    their worker serves one message besides its start event, then ends.
+///
+/// The worker is joined before the processor is freed or reused. A release
+/// asked for on the worker's own thread (from a handler) is carried out by
+/// the worker itself once its loop has ended.
+class ORBELIN_API CMessageProcessor : public AObjectPoolClass, public AMessageHandler, public AObserverSubject {
+  friend class CPoolObject<CMessageProcessor>;
+  friend class CMessageProcessorThreadFunction;
+
+ public:
+  CMessageProcessor(const CMessageProcessor&) = delete;
+  CMessageProcessor& operator=(const CMessageProcessor&) = delete;
+
+  /// The registry's processor of that name, made (not started, no logger)
+  /// when there is none; the ID and application of a later call are ignored.
+  /// NULL on failure.
+  static CMessageProcessor* Instance(unsigned long resourceID, const std::string& resourceName,
+                                     AApplication* application);
+  /// Removes the named processor from the registry and deletes it; 0 or
+  /// FW_ERR_MSG_PROC_RESOURCE_NOT_FOUND.
+  static long Release(const std::string& resourceName);
+  /// A pooled processor with these values, already started; NULL when none
+  /// can be had or its worker cannot be started.
+  static CMessageProcessor* GetAvailable(unsigned long resourceID, const std::string& resourceName,
+                                         AApplication* application, ALogger* logger);
+  static void ReleaseStaticSyncronizationObject();
+
+  /// Gives a pooled processor back: observers dropped, worker ended and
+  /// joined, queued messages released unexecuted.
+  void Release() override;
+
+  /// Starts the worker. 0 when one runs afterwards (a second Start makes no
+  /// second worker); after a Stop, waits for the old worker to end and starts
+  /// a new one. FW_ERR_MSG_PROC_PROCESSOR_NOT_CREATED when no worker could be
+  /// started, or the old one did not end in time.
+  long Start();
+  /// Queues CMD_MESSAGE_PROCESSOR_STOP behind the waiting messages; off the
+  /// worker's thread, then waits a bounded time for the worker to end.
+  /// The queue's result.
+  long Stop();
+
+  /// Queue on this processor itself.
+  long PostMsg(CMessage* message) override;
+  long PostCommand(AMessage* message) override;
+  /// The processor's own messages; always 0.
+  long HandleMessage(CMessage* message) override;
+
+  /// The worker's body: records the thread, sets the state to running and
+  /// runs the loop.
+  void ProcessQueue();
+  void ProcessQueueByCountedSemaphoreAlgorithm();
+
+  _EnumProcessorState GetProcessorState() const {
+    return static_cast<_EnumProcessorState>(m_eProcessorState.load(std::memory_order_acquire));
+  }
+  bool IsRunning() const { return GetProcessorState() == PROCESSOR_STATE_RUNNING; }
+  unsigned long GetMessageProcessorThreadID() const { return m_ulThreadID.load(std::memory_order_relaxed); }
+  /// Messages ever queued since the last reset.
+  unsigned long GetNoOfMessageQueued() const { return m_ulMessagesQueued.load(std::memory_order_relaxed); }
+  unsigned long GetNoOfMessageServed() const { return m_ulMessagesServed.load(std::memory_order_relaxed); }
+  /// The messages waiting now.
+  int GetCurrentMessageQueueSize();
+  /// Idle seconds so far, -1.0 when not running.
+  double GetProcessorIdleTimeInSec() const;
+
+  /// How long Stop and a Start after Stop wait for the old worker to end.
+  static const unsigned int STOP_WAIT_MILLISECONDS = 5000;
+
+ protected:
+  CMessageProcessor();
+  CMessageProcessor(unsigned long resourceID, const std::string& resourceName, AApplication* application);
+  ~CMessageProcessor() override;
+
+  /// Appends a message; 0 or FW_ERR_MSG_PROC_NULL_MSG_OBJECT. On 0 the
+  /// processor owns the message.
+  long QueueMessage(AMessage* message);
+  long QueueMessageByCountedSemaphoreAlgorithm(AMessage* message);
+  /// Appends without waking the worker; nothing uses it.
+  long QueueMessageByBusyWaitAlgorithm(AMessage* message);
+  long StartProcessorThread();
+  /// Ends and joins the worker, then empties the queue (releasing the
+  /// messages when `releaseMessages`) and drops the application and logger.
+  void ReleaseThreadAndQueueResources();
+  void ReleaseThreadAndQueueResources(bool releaseMessages);
+
+ private:
+  // What the worker does with the processor once its loop has ended.
+  enum DeferredRelease { DEFERRED_NONE = 0, DEFERRED_POOL_RELEASE = 1, DEFERRED_DELETE = 2 };
+  // The worker slot: no worker, a worker that may run, a worker that has
+  // ended and waits to be joined.
+  enum WorkerSlot { WORKER_NONE = 0, WORKER_LIVE = 1, WORKER_ENDED = 2 };
+
+  void ReleaseParameters() override;
+  void ReleaseCMessageProcessorData();
+
+  bool OnWorkerThread() const;
+  bool LoopGoesOn() const;
+  bool IsStopping() const;
+  bool WaitForWorkerEnd(std::unique_lock<std::mutex>& lock);
+  long LaunchWorker();
+  void JoinWorker();
+  void ReleaseQueuedMessages(bool releaseMessages);
+  /// Called by the thread function after the loop; the last touch of the
+  /// processor on the worker thread.
+  void EndWorker();
+  void ExecuteMessage(AMessage* message, long messageID, const std::string& name, unsigned long id);
+  void ReleaseMessage(AMessage* message, long messageID, const std::string& name, unsigned long id);
+  void NotifyStopped();
+  void StartIdleSpan(std::int64_t now);
+
+  static ASyncronizationClass* CreateRegistryLock();
+
+  std::atomic<int> m_eProcessorState;
+  boost::thread* m_pThread;
+  std::atomic<unsigned long> m_ulThreadID;
+  std::deque<AMessage*> m_MessageQueue;
+  FWCountedSemaphore m_CountedSemaphore;
+  ASyncronizationClass* m_pQueueSyncronizationObject;
+  std::atomic<unsigned long> m_ulMessagesQueued;
+  std::atomic<unsigned long> m_ulMessagesServed;
+  std::atomic<std::int64_t> m_llIdleStartSeconds;
+  std::atomic<double> m_dIdleSeconds;
+
+  // The worker's lifetime: the slot decides Start races with one
+  // compare-exchange; the mutex guards the thread object and the wait for
+  // the worker's end.
+  std::atomic<int> m_iWorkerSlot;
+  std::atomic<bool> m_bQuitRequested;
+  std::atomic<bool> m_bStopRequested;
+  std::atomic<int> m_eDeferredRelease;
+  std::atomic<bool> m_bWorkerThreadKnown;
+  std::atomic<pthread_t> m_WorkerPthread;
+  std::mutex m_WorkerMutex;
+  std::condition_variable m_WorkerEnded;
+
+  static std::map<std::string, CMessageProcessor*> m_MessageProcessorResourceNameMap;
+  static ASyncronizationClass* m_pSingletonMessageProcessorSyncObject;
+};
+
+}  // namespace CoreFW

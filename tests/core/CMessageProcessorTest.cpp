@@ -1,0 +1,221 @@
+#include "CMessageProcessor.h"
+
+#include <gtest/gtest.h>
+
+#include <future>
+#include <map>
+#include <set>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "AApplication.h"
+#include "CKvCoreMessageDefinition.h"
+#include "FWErrorCodes.h"
+#include "FWMessageIDs.h"
+#include "support/MessagingHelpers.h"
+#include "support/RecordingLogger.h"
+
+namespace {
+
+using CoreFW::CMessage;
+using CoreFW::CMessageProcessor;
+
+// A gate a handler waits at until the test opens it.
+class Gate {
+ public:
+  void Open() {
+    {
+      std::lock_guard<std::mutex> guard(m_mutex);
+      m_open = true;
+    }
+    m_changed.notify_all();
+  }
+  bool Pass() {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    return m_changed.wait_for(lock, kTestWait, [this] { return m_open; });
+  }
+
+ private:
+  std::mutex m_mutex;
+  std::condition_variable m_changed;
+  bool m_open = false;
+};
+
+// One named processor per test, with a handler running on it and an observer
+// of its stop called on the worker itself.
+class MessageProcessorTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    m_processor = CMessageProcessor::Instance(7, m_name, nullptr);
+    ASSERT_NE(m_processor, nullptr);
+    m_handler.SetMessageProcessor(m_processor);
+    m_processor->RegisterObserver(&m_handler, CoreFW::NOTIFY_MESSAGE_PROCESSOR_STOPPED);
+  }
+  void TearDown() override {
+    if (m_processor != nullptr) {
+      EXPECT_EQ(CMessageProcessor::Release(m_name), 0);
+    }
+    EXPECT_TRUE(CountingData::WaitForLive(0));
+  }
+
+  std::vector<long> SeenIDs() {
+    std::vector<long> ids;
+    for (const RecordingHandler::Seen& seen : m_handler.SeenSoFar()) ids.push_back(seen.id);
+    return ids;
+  }
+
+  std::string m_name;
+  CMessageProcessor* m_processor = nullptr;
+  RecordingHandler m_handler;
+};
+
+TEST_F(MessageProcessorTest, RunsMessagesInOrderOnOneThread) {
+  ASSERT_EQ(m_processor->Start(), 0);
+  constexpr long kCount = 500;
+  for (long i = 1; i <= kCount; ++i) ASSERT_EQ(m_handler.PostMsg(MakeMessage(i, &m_handler, "x")), 0);
+  ASSERT_TRUE(m_handler.WaitForCount(kCount));
+  std::vector<RecordingHandler::Seen> seen = m_handler.SeenSoFar();
+  for (long i = 0; i < kCount; ++i) {
+    EXPECT_EQ(seen[i].id, i + 1);
+    EXPECT_EQ(seen[i].thread, seen[0].thread);
+  }
+  EXPECT_NE(seen[0].thread, std::this_thread::get_id());
+  EXPECT_TRUE(m_processor->IsRunning());
+  EXPECT_GE(m_processor->GetProcessorIdleTimeInSec(), 0.0);
+}
+
+TEST_F(MessageProcessorTest, MessagesFromManyThreadsRunExactlyOnce) {
+  ASSERT_EQ(m_processor->Start(), 0);
+  constexpr int kThreads = 8;
+  constexpr long kPerThread = 400;
+  std::vector<std::thread> producers;
+  for (int t = 0; t < kThreads; ++t) {
+    producers.emplace_back([this, t] {
+      for (long i = 0; i < kPerThread; ++i) m_handler.PostMsg(MakeMessage(t * 100000 + i, &m_handler));
+    });
+  }
+  for (std::thread& producer : producers) producer.join();
+  ASSERT_TRUE(m_handler.WaitForCount(kThreads * kPerThread));
+  // Each producer's messages arrive once each, in its own order.
+  std::map<long, long> next;
+  std::set<long> ids;
+  for (long id : SeenIDs()) {
+    EXPECT_TRUE(ids.insert(id).second) << id;
+    long producer = id / 100000;
+    EXPECT_EQ(id % 100000, next[producer]++);
+  }
+  EXPECT_EQ(ids.size(), static_cast<std::size_t>(kThreads * kPerThread));
+  EXPECT_GE(m_processor->GetNoOfMessageQueued(), static_cast<unsigned long>(kThreads * kPerThread));
+}
+
+TEST_F(MessageProcessorTest, StopRunsThePendingMessagesFirst) {
+  Gate gate;
+  m_handler.SetReaction([&gate](CMessage* message) {
+    if (message->GetMessageID() == 1) gate.Pass();
+  });
+  ASSERT_EQ(m_processor->Start(), 0);
+  for (long i = 1; i <= 3; ++i) m_handler.PostMsg(MakeMessage(i, &m_handler, "pending"));
+  ASSERT_TRUE(m_handler.WaitForCount(1));
+  std::future<long> stopped = std::async(std::launch::async, [this] { return m_processor->Stop(); });
+  gate.Open();
+  EXPECT_EQ(stopped.get(), 0);
+
+  // Stop returned after the worker ended: the three, then the stop notice.
+  const std::vector<long> expected = {1, 2, 3, CoreFW::NOTIFY_MESSAGE_PROCESSOR_STOPPED};
+  EXPECT_EQ(SeenIDs(), expected);
+  EXPECT_EQ(m_processor->GetProcessorState(), CoreFW::PROCESSOR_STATE_STOPPING);
+  EXPECT_EQ(m_processor->GetProcessorIdleTimeInSec(), -1.0);
+
+  // Posted after the stop: never run, released with the processor.
+  EXPECT_EQ(m_handler.PostMsg(MakeMessage(4, &m_handler, "late")), 0);
+  EXPECT_EQ(m_processor->GetCurrentMessageQueueSize(), 1);
+  EXPECT_EQ(CMessageProcessor::Release(m_name), 0);
+  m_processor = nullptr;
+  EXPECT_EQ(SeenIDs(), expected);
+}
+
+TEST_F(MessageProcessorTest, ConcurrentStartsMakeOneWorker) {
+  RecordingHandler startWatcher;
+  CMessageProcessor* other = CMessageProcessor::Instance(8, m_name + "-watch", nullptr);
+  ASSERT_EQ(other->Start(), 0);
+  startWatcher.SetMessageProcessor(other);
+  m_processor->RegisterObserver(&startWatcher, CoreFW::NOTIFY_MESSAGE_PROCESSOR_STARTED);
+
+  Gate go;
+  std::vector<std::future<long>> starts;
+  for (int i = 0; i < 4; ++i) {
+    starts.push_back(std::async(std::launch::async, [&] {
+      go.Pass();
+      return m_processor->Start();
+    }));
+  }
+  go.Open();
+  for (std::future<long>& start : starts) EXPECT_EQ(start.get(), 0);
+  EXPECT_EQ(m_processor->Start(), 0);
+  ASSERT_TRUE(startWatcher.WaitForCount(1));
+  EXPECT_EQ(m_processor->Stop(), 0);
+  EXPECT_EQ(startWatcher.CountOf(CoreFW::NOTIFY_MESSAGE_PROCESSOR_STARTED), 1u);
+  EXPECT_EQ(m_handler.CountOf(CoreFW::NOTIFY_MESSAGE_PROCESSOR_STOPPED), 1u);
+  EXPECT_EQ(CMessageProcessor::Release(m_name + "-watch"), 0);
+}
+
+TEST_F(MessageProcessorTest, StartAfterStopStartsANewWorker) {
+  ASSERT_EQ(m_processor->Start(), 0);
+  m_handler.PostMsg(MakeMessage(1, &m_handler));
+  ASSERT_TRUE(m_handler.WaitForCount(1));
+  ASSERT_EQ(m_processor->Stop(), 0);
+  ASSERT_EQ(m_handler.CountOf(CoreFW::NOTIFY_MESSAGE_PROCESSOR_STOPPED), 1u);
+
+  EXPECT_EQ(m_processor->Start(), 0);
+  m_handler.PostMsg(MakeMessage(2, &m_handler));
+  ASSERT_TRUE(m_handler.WaitForCount(3));
+  EXPECT_EQ(SeenIDs().back(), 2);
+  EXPECT_EQ(m_processor->Stop(), 0);
+  EXPECT_EQ(m_handler.CountOf(CoreFW::NOTIFY_MESSAGE_PROCESSOR_STOPPED), 2u);
+}
+
+TEST_F(MessageProcessorTest, StartFromItsOwnStoppingWorkerIsRefused) {
+  std::promise<long> result;
+  m_handler.SetReaction([&](CMessage* message) {
+    if (message->GetMessageID() != 1) return;
+    m_processor->Stop();  // on the worker: queued, no wait
+    result.set_value(m_processor->Start());
+  });
+  ASSERT_EQ(m_processor->Start(), 0);
+  m_handler.PostMsg(MakeMessage(1, &m_handler));
+  std::future<long> started = result.get_future();
+  ASSERT_EQ(started.wait_for(kTestWait), std::future_status::ready);
+  EXPECT_EQ(started.get(), CoreFW::FW_ERR_MSG_PROC_PROCESSOR_NOT_CREATED);
+}
+
+TEST_F(MessageProcessorTest, ReleaseFromItsOwnWorkerWaitsForTheLoopToEnd) {
+  m_handler.SetReaction([this](CMessage* message) {
+    if (message->GetMessageID() == 1) {
+      EXPECT_EQ(CMessageProcessor::Release(m_name), 0);
+    }
+  });
+  ASSERT_EQ(m_processor->Start(), 0);
+  m_handler.PostMsg(MakeMessage(1, &m_handler, "first"));
+  m_handler.PostMsg(MakeMessage(2, &m_handler, "never run"));
+  // The worker ends its loop, tells its observers and deletes the
+  // processor, releasing what was still queued.
+  ASSERT_TRUE(m_handler.WaitForCount(2));
+  EXPECT_TRUE(CountingData::WaitForLive(0));
+  const std::vector<long> expected = {1, CoreFW::NOTIFY_MESSAGE_PROCESSOR_STOPPED};
+  EXPECT_EQ(SeenIDs(), expected);
+  EXPECT_EQ(CMessageProcessor::Release(m_name), CoreFW::FW_ERR_MSG_PROC_RESOURCE_NOT_FOUND);
+  m_processor = nullptr;
+}
+
+TEST_F(MessageProcessorTest, RegistryFindsByNameAndRejectsUnknownNames) {
+  EXPECT_EQ(CMessageProcessor::Instance(99, m_name, nullptr), m_processor);
+  EXPECT_EQ(m_processor->GetResourceID(), 7u);
+  EXPECT_EQ(CMessageProcessor::Release(m_name + "-never-made"), CoreFW::FW_ERR_MSG_PROC_RESOURCE_NOT_FOUND);
+  EXPECT_EQ(m_processor->PostMsg(nullptr), CoreFW::FW_ERR_MSG_PROC_NULL_MSG_OBJECT);
+  EXPECT_EQ(m_processor->GetProcessorIdleTimeInSec(), -1.0);
+}
+
+}  // namespace
