@@ -15,9 +15,11 @@ AMessageHandler::AMessageHandler(unsigned long id, const std::string& name, _Enu
 
 AMessageHandler::~AMessageHandler() {}
 
-long AMessageHandler::PostMsg(CMessage* message) { return PostCommand(message); }
+long AMessageHandler::PostMsg(CMessage* message) { return QueueOnProcessor(message); }
 
-long AMessageHandler::PostCommand(AMessage* message) {
+long AMessageHandler::PostCommand(AMessage* message) { return QueueOnProcessor(message); }
+
+long AMessageHandler::QueueOnProcessor(AMessage* message) {
   if (message == NULL) return FW_ERR_MSG_PROC_NULL_MSG_OBJECT;
   CMessageProcessor* processor = GetMessageProcessor();
   if (processor == NULL) return FW_ERR_MSG_PROC_PROCESSOR_NOT_CREATED;

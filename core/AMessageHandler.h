@@ -31,6 +31,9 @@ class ORBELIN_API AMessageHandler : public AMessageTarget {
  protected:
   AMessageHandler();
   AMessageHandler(unsigned long id, const std::string& name, _EnumResourceType type);
+
+ private:
+  long QueueOnProcessor(AMessage* message);
 };
 
 }  // namespace CoreFW

@@ -31,10 +31,14 @@ namespace {
 // again; a post or a release wakes it earlier.
 const unsigned int kStoppedApplicationPauseMilliseconds = 10;
 
-// Idle time counts whole seconds only, so the cheap clock read suffices.
+// How often a worker that found its queue empty looks again before it
+// sleeps: a post arriving meanwhile then needs no wake-up.
+const int kLooksBeforeSleep = 2000;
+
+// Idle time counts whole seconds only, so the coarse clock suffices.
 std::int64_t NowSeconds() {
   struct timespec now;
-  clock_gettime(CLOCK_REALTIME, &now);
+  clock_gettime(CLOCK_REALTIME_COARSE, &now);
   return static_cast<std::int64_t>(now.tv_sec);
 }
 
@@ -83,6 +87,8 @@ CMessageProcessor::CMessageProcessor()
       m_pThread(NULL),
       m_ulThreadID(0),
       m_MessageQueue(),
+      m_uiQueueLength(0),
+      m_bWorkerSleeping(false),
       m_CountedSemaphore(),
       m_pQueueSyncronizationObject(CreateRegistryLock()),
       m_ulMessagesQueued(0),
@@ -384,6 +390,7 @@ void CMessageProcessor::ReleaseQueuedMessages(bool releaseMessages) {
   {
     CScopeLockSyncronization guard(m_pQueueSyncronizationObject);
     left.swap(m_MessageQueue);
+    m_uiQueueLength.store(0, std::memory_order_relaxed);
   }
   if (!releaseMessages) return;
   for (std::deque<AMessage*>::iterator it = left.begin(); it != left.end(); ++it) {
@@ -416,12 +423,16 @@ long CMessageProcessor::QueueMessage(AMessage* message) { return QueueMessageByC
 
 long CMessageProcessor::QueueMessageByCountedSemaphoreAlgorithm(AMessage* message) {
   if (message == NULL) return FW_ERR_MSG_PROC_NULL_MSG_OBJECT;
+  bool wake = false;
   {
     CScopeLockSyncronization guard(m_pQueueSyncronizationObject);
     m_MessageQueue.push_back(message);
+    m_uiQueueLength.store(m_MessageQueue.size(), std::memory_order_release);
     m_ulMessagesQueued.fetch_add(1, std::memory_order_relaxed);
+    wake = m_bWorkerSleeping;
+    m_bWorkerSleeping = false;
   }
-  m_CountedSemaphore.Post();
+  if (wake) m_CountedSemaphore.Post();
   return 0;
 }
 
@@ -429,6 +440,7 @@ long CMessageProcessor::QueueMessageByBusyWaitAlgorithm(AMessage* message) {
   if (message == NULL) return FW_ERR_MSG_PROC_NULL_MSG_OBJECT;
   CScopeLockSyncronization guard(m_pQueueSyncronizationObject);
   m_MessageQueue.push_back(message);
+  m_uiQueueLength.store(m_MessageQueue.size(), std::memory_order_release);
   m_ulMessagesQueued.fetch_add(1, std::memory_order_relaxed);
   return 0;
 }
@@ -475,20 +487,7 @@ void CMessageProcessor::ProcessQueueByCountedSemaphoreAlgorithm() {
       continue;
     }
     AMessage* message = NULL;
-    bool taken = false;
-    {
-      CScopeLockSyncronization guard(m_pQueueSyncronizationObject);
-      if (!m_MessageQueue.empty()) {
-        message = m_MessageQueue.front();
-        m_MessageQueue.pop_front();
-        taken = true;
-      }
-    }
-    if (!taken) {
-      // Posted once per message, waited on only when the queue is empty.
-      m_CountedSemaphore.Wait();
-      continue;
-    }
+    if (!TakeMessage(message)) continue;
     if (message == NULL) {
       if (!LoopGoesOn()) break;
       ALogger* logger = GetLogger();
@@ -509,6 +508,28 @@ void CMessageProcessor::ProcessQueueByCountedSemaphoreAlgorithm() {
     if (IsPooled() && messageID != EVENT_MESSAGE_PROCESSOR_STARTED) break;
   }
   NotifyStopped();
+}
+
+bool CMessageProcessor::TakeMessage(AMessage*& message) {
+  for (int look = 0; look < kLooksBeforeSleep && m_uiQueueLength.load(std::memory_order_acquire) == 0; ++look) {
+    if (!LoopGoesOn()) return false;
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#endif
+  }
+  {
+    CScopeLockSyncronization guard(m_pQueueSyncronizationObject);
+    if (!m_MessageQueue.empty()) {
+      message = m_MessageQueue.front();
+      m_MessageQueue.pop_front();
+      m_uiQueueLength.store(m_MessageQueue.size(), std::memory_order_release);
+      return true;
+    }
+    // Still empty: the next post wakes this worker.
+    m_bWorkerSleeping = true;
+  }
+  m_CountedSemaphore.Wait();
+  return false;
 }
 
 void CMessageProcessor::ExecuteMessage(AMessage* message, long messageID, const std::string& name, unsigned long id) {

@@ -111,7 +111,7 @@ class ORBELIN_API CMessageProcessor : public AObjectPoolClass, public AMessageHa
   double GetProcessorIdleTimeInSec() const;
 
   /// How long Stop and a Start after Stop wait for the old worker to end.
-  static const unsigned int STOP_WAIT_MILLISECONDS = 5000;
+  static constexpr unsigned int STOP_WAIT_MILLISECONDS = 5000;
 
  protected:
   CMessageProcessor();
@@ -154,6 +154,8 @@ class ORBELIN_API CMessageProcessor : public AObjectPoolClass, public AMessageHa
   void ReleaseMessage(AMessage* message, long messageID, const std::string& name, unsigned long id);
   void NotifyStopped();
   void StartIdleSpan(std::int64_t now);
+  /// The front message, or false after a wait when the queue was empty.
+  bool TakeMessage(AMessage*& message);
 
   static ASyncronizationClass* CreateRegistryLock();
 
@@ -161,6 +163,12 @@ class ORBELIN_API CMessageProcessor : public AObjectPoolClass, public AMessageHa
   boost::thread* m_pThread;
   std::atomic<unsigned long> m_ulThreadID;
   std::deque<AMessage*> m_MessageQueue;
+  // The queue's length, for the worker's look before it sleeps; changed
+  // under the queue lock.
+  std::atomic<std::size_t> m_uiQueueLength;
+  // Set under the queue lock by a worker about to sleep: only then does a
+  // post wake it, so a busy worker costs the posters no system call.
+  bool m_bWorkerSleeping;
   FWCountedSemaphore m_CountedSemaphore;
   ASyncronizationClass* m_pQueueSyncronizationObject;
   std::atomic<unsigned long> m_ulMessagesQueued;

@@ -16,6 +16,7 @@
 #include "FWMessageIDs.h"
 #include "support/MessagingHelpers.h"
 #include "support/RecordingLogger.h"
+#include "support/TestApplication.h"
 
 namespace {
 
@@ -216,6 +217,161 @@ TEST_F(MessageProcessorTest, RegistryFindsByNameAndRejectsUnknownNames) {
   EXPECT_EQ(CMessageProcessor::Release(m_name + "-never-made"), CoreFW::FW_ERR_MSG_PROC_RESOURCE_NOT_FOUND);
   EXPECT_EQ(m_processor->PostMsg(nullptr), CoreFW::FW_ERR_MSG_PROC_NULL_MSG_OBJECT);
   EXPECT_EQ(m_processor->GetProcessorIdleTimeInSec(), -1.0);
+}
+
+// Lines of one log ID.
+std::vector<std::string> LinesOf(const RecordingLogger& logger, unsigned long id) {
+  std::vector<std::string> lines;
+  for (const RecordingLogger::Line& line : logger.lines) {
+    if (line.logID == id) lines.push_back(line.text);
+  }
+  return lines;
+}
+
+TEST_F(MessageProcessorTest, ThrowingHandlersAreLoggedAndTheLoopGoesOn) {
+  constexpr long kThrowsText = 0x7101;
+  constexpr long kThrowsOther = 0x7102;
+  // A message name that would break a format if it were taken for one.
+  CoreFW::CKvCoreMessageDefinition::SetMessageMapString(kThrowsText, "THROWS_TEXT");
+  CoreFW::CKvCoreMessageDefinition::SetMessageMapString(kThrowsOther, "THROWS_%s_%n");
+  RecordingLogger logger;
+  m_processor->SetLogger(&logger);
+  m_handler.SetReaction([](CMessage* message) {
+    if (message->GetMessageID() == kThrowsText) throw "bad input";
+    if (message->GetMessageID() == kThrowsOther) throw 42;
+  });
+  ASSERT_EQ(m_processor->Start(), 0);
+  m_handler.PostMsg(MakeMessage(kThrowsText, &m_handler, "text data"));
+  m_handler.PostMsg(MakeMessage(kThrowsOther, &m_handler, "other data"));
+  m_handler.PostMsg(MakeMessage(3, &m_handler, "fine data"));
+  ASSERT_TRUE(m_handler.WaitForCount(3));  // the start event is queued by now
+  ASSERT_EQ(m_processor->Stop(), 0);
+
+  const std::vector<long> expected = {kThrowsText, kThrowsOther, 3, CoreFW::NOTIFY_MESSAGE_PROCESSOR_STOPPED};
+  EXPECT_EQ(SeenIDs(), expected);
+  EXPECT_EQ(CountingData::StatusAtRelease("text data"), -1);
+  EXPECT_EQ(CountingData::StatusAtRelease("other data"), -1);
+  EXPECT_EQ(CountingData::StatusAtRelease("fine data"), 0);
+
+  std::vector<std::string> text = LinesOf(logger, 0xFF030003);
+  ASSERT_EQ(text.size(), 1u);
+  EXPECT_EQ(text[0], "CMessageProcessor::ProcessQueue():Execute():ERR\tMSG_ID: 0x00007101\tMSG_NAME: THROWS_TEXT\t "
+                     "bad input \tIn Resource: " + m_name + " ( 7 )\t");
+  std::vector<std::string> other = LinesOf(logger, 0xFF030004);
+  ASSERT_EQ(other.size(), 1u);
+  EXPECT_EQ(other[0], "CMessageProcessor::ProcessQueue():Execute():ERR\tMSG_ID: 0x00007102\tMSG_NAME: THROWS_%s_%n\t"
+                      "Caught unknown C++ Exception! \t In Resource: " + m_name + " ( 7 )\t");
+  EXPECT_EQ(m_processor->GetNoOfMessageServed(), 5u);  // with the start event and the stop command
+  CoreFW::CKvCoreMessageDefinition::ReleaseCoreMessageDefinitionMap();
+}
+
+TEST_F(MessageProcessorTest, OwnEventsBecomeNotificationsAndUnknownOnesAreLogged) {
+  RecordingLogger logger;
+  m_processor->SetLogger(&logger);
+  const long ids[] = {CoreFW::NOTIFY_FAILURE, CoreFW::NOTIFY_EXCEPTION};
+  m_processor->RegisterObserver(&m_handler, ids, 2);
+  ASSERT_EQ(m_processor->Start(), 0);
+  CountingData* failure = new CountingData("what failed");
+  m_processor->PostMsg(CMessage::GetAvailable(CoreFW::EVENT_FAILURE, CoreFW::MESSAGE_TYPE_EVENT, m_processor,
+                                              nullptr, nullptr));
+  m_processor->PostMsg(CMessage::GetAvailable(CoreFW::EVENT_EXCEPTION, CoreFW::MESSAGE_TYPE_EVENT, m_processor,
+                                              failure, nullptr));
+  m_processor->PostMsg(CMessage::GetAvailable(0x7203, CoreFW::MESSAGE_TYPE_EVENT, m_processor, nullptr, nullptr));
+  // A message without a handler is released and counted all the same.
+  m_processor->PostMsg(CMessage::GetAvailable(0x7204, CoreFW::MESSAGE_TYPE_EVENT, nullptr, new CountingData("x"),
+                                              nullptr));
+  ASSERT_TRUE(m_handler.WaitForCount(2));
+  ASSERT_EQ(m_processor->Stop(), 0);
+
+  std::vector<RecordingHandler::Seen> seen = m_handler.SeenSoFar();
+  ASSERT_EQ(seen.size(), 3u);
+  EXPECT_EQ(seen[0].id, CoreFW::NOTIFY_FAILURE);
+  EXPECT_EQ(seen[0].data, "<none>");
+  EXPECT_EQ(seen[0].source, static_cast<CoreFW::AMessageSource*>(m_processor));
+  EXPECT_EQ(seen[1].id, CoreFW::NOTIFY_EXCEPTION);
+  EXPECT_EQ(seen[1].data, "what failed");
+  EXPECT_NE(seen[1].dataAddress, failure);
+  std::vector<std::string> unknown = LinesOf(logger, 0xFF030009);
+  ASSERT_EQ(unknown.size(), 1u);
+  EXPECT_EQ(unknown[0], "CMessageProcessor::HandleMessage():ERR\t Unknown Message of ID: 0x00007203 In Resource: " +
+                            m_name + " ( 7 )\t");
+  EXPECT_EQ(LinesOf(logger, 0xFF030007).size(), 1u);  // started
+  EXPECT_EQ(LinesOf(logger, 0xFF030008).size(), 1u);  // stopped
+  // The four posted, the start event, the two notifications it queued to
+  // itself and the stop command.
+  EXPECT_EQ(m_processor->GetNoOfMessageServed(), 8u);
+}
+
+TEST_F(MessageProcessorTest, NothingRunsWhileTheApplicationIsStopped) {
+  TestApplication application;
+  application.SetStateToStopped();
+  m_processor->SetApplication(&application);
+  ASSERT_EQ(m_processor->Start(), 0);
+  m_handler.PostMsg(MakeMessage(1, &m_handler, "waits"));
+  // Not a wait for something to happen: the message must stay queued.
+  EXPECT_FALSE(m_handler.WaitForCount(1, std::chrono::milliseconds(100)));
+  EXPECT_GE(m_processor->GetCurrentMessageQueueSize(), 1);
+
+  application.SetStateToRunning();
+  ASSERT_TRUE(m_handler.WaitForCount(1));
+  EXPECT_EQ(m_handler.SeenSoFar()[0].id, 1);
+  ASSERT_EQ(m_processor->Stop(), 0);
+}
+
+// Processors from GetAvailable. The processor pool stays inside the library
+// and pools nothing by default, so these processors are not marked pooled and
+// run until they are given back.
+class PooledProcessorTest : public ::testing::Test {
+ protected:
+  void TearDown() override { EXPECT_TRUE(CountingData::WaitForLive(0)); }
+
+  RecordingHandler m_watcher;
+  RecordingHandler m_handler;
+};
+
+TEST_F(PooledProcessorTest, ComesStartedAndReleaseDropsWhatIsLeft) {
+  CMessageProcessor* pooled = CMessageProcessor::GetAvailable(3, "pooled", nullptr, nullptr);
+  ASSERT_NE(pooled, nullptr);
+  EXPECT_EQ(pooled->GetResourceName(), "pooled");
+  EXPECT_EQ(pooled->GetResourceID(), 3u);
+  // The first message holds the worker until the release has begun, which
+  // shows as the stopping state.
+  std::atomic<bool> sawStopping(false);
+  m_handler.SetReaction([pooled, &sawStopping](CMessage* message) {
+    if (message->GetMessageID() != 1) return;
+    auto deadline = std::chrono::steady_clock::now() + kTestWait;
+    while (pooled->GetProcessorState() != CoreFW::PROCESSOR_STATE_STOPPING &&
+           std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::yield();
+    }
+    sawStopping = pooled->GetProcessorState() == CoreFW::PROCESSOR_STATE_STOPPING;
+  });
+  pooled->RegisterObserver(&m_watcher, CoreFW::NOTIFY_MESSAGE_PROCESSOR_STOPPED);
+  m_handler.SetMessageProcessor(pooled);
+  m_handler.PostMsg(MakeMessage(1, &m_handler, "served"));
+  m_handler.PostMsg(MakeMessage(2, &m_handler, "left over"));
+  ASSERT_TRUE(m_handler.WaitForCount(1));
+  EXPECT_TRUE(pooled->IsRunning());
+  // Given back while the first message runs: the worker finishes it and
+  // ends; the second is released unexecuted. The observers went first.
+  pooled->Release();
+  EXPECT_TRUE(sawStopping);
+  EXPECT_EQ(m_handler.SeenSoFar().size(), 1u);
+  EXPECT_TRUE(m_watcher.SeenSoFar().empty());
+}
+
+TEST_F(PooledProcessorTest, ReleaseFromItsOwnWorkerIsCarriedOutWhenTheLoopEnds) {
+  CMessageProcessor* pooled = CMessageProcessor::GetAvailable(4, "pooled", nullptr, nullptr);
+  ASSERT_NE(pooled, nullptr);
+  m_handler.SetMessageProcessor(pooled);
+  m_handler.SetReaction([pooled](CMessage* message) {
+    if (message->GetMessageID() == 1) pooled->Release();
+  });
+  m_handler.PostMsg(MakeMessage(1, &m_handler, "releases"));
+  m_handler.PostMsg(MakeMessage(2, &m_handler, "queued behind"));
+  // Both payloads go: the first with its message, the second with the queue.
+  EXPECT_TRUE(CountingData::WaitForLive(0));
+  EXPECT_EQ(m_handler.SeenSoFar().size(), 1u);
 }
 
 }  // namespace

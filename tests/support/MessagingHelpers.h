@@ -9,6 +9,7 @@
 #include <condition_variable>
 #include <cstddef>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -31,6 +32,12 @@ class CountingData : public CoreFW::AMessageData {
   void Release() override { delete this; }
   const std::string& Text() const { return m_text; }
 
+  /// The status the payload with this text had when it was released last.
+  static int StatusAtRelease(const std::string& text) {
+    std::lock_guard<std::mutex> guard(Mutex());
+    std::map<std::string, int>::const_iterator found = Statuses().find(text);
+    return found == Statuses().end() ? 12345 : found->second;
+  }
   static int LiveCount() {
     std::lock_guard<std::mutex> guard(Mutex());
     return Live();
@@ -45,6 +52,7 @@ class CountingData : public CoreFW::AMessageData {
   ~CountingData() override {
     std::lock_guard<std::mutex> guard(Mutex());
     --Live();
+    Statuses()[m_text] = GetMessageDataStatus();
     Changed().notify_all();
   }
 
@@ -56,6 +64,10 @@ class CountingData : public CoreFW::AMessageData {
   static std::condition_variable& Changed() {
     static std::condition_variable changed;
     return changed;
+  }
+  static std::map<std::string, int>& Statuses() {
+    static std::map<std::string, int> statuses;
+    return statuses;
   }
   static int& Live() {
     static int live = 0;
@@ -103,9 +115,9 @@ class RecordingHandler : public CoreFW::AMessageHandler {
     std::lock_guard<std::mutex> guard(m_mutex);
     m_reaction = reaction;
   }
-  bool WaitForCount(std::size_t count) {
+  bool WaitForCount(std::size_t count, std::chrono::milliseconds limit = kTestWait) {
     std::unique_lock<std::mutex> lock(m_mutex);
-    return m_changed.wait_for(lock, kTestWait, [&] { return m_seen.size() >= count; });
+    return m_changed.wait_for(lock, limit, [&] { return m_seen.size() >= count; });
   }
   std::vector<Seen> SeenSoFar() {
     std::lock_guard<std::mutex> guard(m_mutex);

@@ -1,0 +1,36 @@
+#pragma once
+
+// A concrete application whose states a test sets directly.
+
+#include "AApplication.h"
+
+class TestApplication : public CoreFW::AApplication {
+ public:
+  explicit TestApplication(const std::string& name = "TestApp") : AApplication(name) {}
+
+  long OnStarted() override { return 0; }
+  long OnStop() override {
+    ++stops;
+    return stopResult;
+  }
+
+  using AApplication::AddManagedObject;
+  using AApplication::AddMessageProcessor;
+  using AApplication::AreManagedObjectsClosed;
+  using AApplication::AreManagedObjectsOpen;
+  using AApplication::AreMessageProcessorsStopped;
+  using AApplication::GetManagedObjectsCount;
+  using AApplication::GetState;
+  using AApplication::ReleaseManagedObjects;
+  using AApplication::ReleaseMessageProcessorList;
+  using AApplication::SetStateToClosing;
+  using AApplication::SetStateToOpened;
+  using AApplication::SetStateToOpening;
+  using AApplication::SetStateToRunning;
+  using AApplication::SetStateToStarting;
+  using AApplication::SetStateToStopped;
+  using AApplication::SetStateToStopping;
+
+  int stops = 0;
+  long stopResult = 0;
+};
