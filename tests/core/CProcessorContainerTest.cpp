@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "AApplication.h"
 #include "CMessageProcessor.h"
 #include "CProcessorConfiguration.h"
 #include "CProcessorContainerItem.h"
@@ -17,6 +16,7 @@
 #include "support/PoolsRunDry.h"
 #include "support/RecordingLogger.h"
 #include "support/TempFolder.h"
+#include "support/TestApplication.h"
 
 namespace {
 
@@ -46,9 +46,9 @@ _EnumMessageProcessorType Type(int value) { return static_cast<_EnumMessageProce
 // An application that records what reaches it: the start notifications
 // (posted to its own processor) and the stop notifications (called on the
 // stopping processor's worker).
-class RecordingApplication : public CoreFW::AApplication {
+class RecordingApplication : public TestApplication {
  public:
-  RecordingApplication() : AApplication("CONTAINER_TEST_APPLICATION") {}
+  RecordingApplication() : TestApplication("CONTAINER_TEST_APPLICATION") {}
   long HandleMessage(CoreFW::CMessage* message) override { return m_record.HandleMessage(message); }
 
   RecordingHandler& Record() { return m_record; }
@@ -60,10 +60,6 @@ class RecordingApplication : public CoreFW::AApplication {
     }
     return sources;
   }
-
- protected:
-  long OnStarted() override { return 0; }
-  long OnStop() override { return 0; }
 
  private:
   RecordingHandler m_record;
