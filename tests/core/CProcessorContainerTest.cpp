@@ -76,6 +76,10 @@ class ProcessorContainerTest : public ::testing::Test {
     ASSERT_NE(m_appProcessor, nullptr);
     ASSERT_EQ(m_appProcessor->Start(), 0);
     m_app.SetMessageProcessor(m_appProcessor);
+    // Once a message has run there, the worker has made its start event:
+    // from now on only the test's own threads allocate.
+    ASSERT_EQ(m_app.PostMsg(MakeMessage(kSetUpMessage, &m_app)), 0);
+    ASSERT_TRUE(m_app.Record().WaitForCount(1));
   }
   void TearDown() override {
     EXPECT_EQ(CProcessorContainer::StopProcessorsOfAllProcessorType(), 0);
@@ -86,12 +90,13 @@ class ProcessorContainerTest : public ::testing::Test {
   /// Waits until `count` start notifications have reached the application:
   /// the workers' start events have run.
   bool WaitForStarts(std::size_t count) {
-    std::size_t seen = 0;
-    while (seen < count) {
-      if (!m_app.Record().WaitForCount(m_app.Record().SeenSoFar().size() + 1)) return false;
-      seen = m_app.SourcesOf(NOTIFY_MESSAGE_PROCESSOR_STARTED).size();
+    for (;;) {
+      std::vector<RecordingHandler::Seen> seen = m_app.Record().SeenSoFar();
+      std::size_t starts = 0;
+      for (const RecordingHandler::Seen& one : seen) starts += one.id == NOTIFY_MESSAGE_PROCESSOR_STARTED ? 1 : 0;
+      if (starts >= count) return true;
+      if (!m_app.Record().WaitForCount(seen.size() + 1)) return false;
     }
-    return true;
   }
 
   /// True when the named processor was gone from the registry: a new one
@@ -103,7 +108,10 @@ class ProcessorContainerTest : public ::testing::Test {
     return fresh;
   }
 
+  static constexpr long kSetUpMessage = 1;
   const std::string kAppProcessorName = "CONTAINER_TEST_APP_PROCESSOR";
+  // Outlives every processor the tests give it to.
+  RecordingLogger m_logger;
   RecordingApplication m_app;
   CMessageProcessor* m_appProcessor = nullptr;
 };
@@ -125,11 +133,10 @@ TEST_F(ProcessorContainerTest, CreatesTheProcessorsThatTheConfigurationFileAsksF
     int processors;
   } kExpected[] = {{MESSAGE_PROCESSOR_TYPE_MAIN, "MAIN_", 3}, {MESSAGE_PROCESSOR_TYPE_CFP, "CFP_", 4},
                    {MESSAGE_PROCESSOR_TYPE_DB, "DB_", 1}};
-  RecordingLogger logger;
   for (const auto& expected : kExpected) {
     SCOPED_TRACE(expected.prefix);
     int perProcessor = configuration.GetNoOfChannelPerProcessor(expected.type);
-    ASSERT_EQ(CProcessorContainer::CreateProcessors(expected.type, 10, perProcessor, &logger, &m_app),
+    ASSERT_EQ(CProcessorContainer::CreateProcessors(expected.type, 10, perProcessor, &m_logger, &m_app),
               expected.processors);
     std::vector<CMessageProcessor*> made;
     for (int i = 0; i < expected.processors; ++i) {
@@ -137,7 +144,7 @@ TEST_F(ProcessorContainerTest, CreatesTheProcessorsThatTheConfigurationFileAsksF
       ASSERT_NE(processor, nullptr);
       EXPECT_EQ(processor->GetResourceName(), expected.prefix + std::to_string(i));
       EXPECT_EQ(processor->GetResourceID(), static_cast<unsigned long>(i));
-      EXPECT_EQ(processor->GetLogger(), &logger);
+      EXPECT_EQ(processor->GetLogger(), &m_logger);
       EXPECT_EQ(processor->GetApplication(), &m_app);
       EXPECT_EQ(processor->GetProcessorState(), CoreFW::PROCESSOR_STATE_STOPPED);
       made.push_back(processor);
@@ -153,7 +160,7 @@ TEST_F(ProcessorContainerTest, CreatesTheProcessorsThatTheConfigurationFileAsksF
       EXPECT_EQ(made[i]->GetApplication(), &m_app);
     }
   }
-  EXPECT_TRUE(logger.lines.empty());
+  EXPECT_TRUE(m_logger.lines.empty());
 }
 
 TEST_F(ProcessorContainerTest, CountsThatAreNotPositiveMakeNothing) {
@@ -235,8 +242,7 @@ TEST_F(ProcessorContainerTest, StartsAndStopsTheTypesProcessorsTogether) {
 }
 
 TEST_F(ProcessorContainerTest, AFailedStartEndsTheWalk) {
-  RecordingLogger logger;
-  ASSERT_EQ(CProcessorContainer::CreateProcessors(MESSAGE_PROCESSOR_TYPE_DAT, 2, 1, &logger, &m_app), 2);
+  ASSERT_EQ(CProcessorContainer::CreateProcessors(MESSAGE_PROCESSOR_TYPE_DAT, 2, 1, &m_logger, &m_app), 2);
   CMessageProcessor* first = CProcessorContainer::GetProcessor(MESSAGE_PROCESSOR_TYPE_DAT, 0);
   CMessageProcessor* second = CProcessorContainer::GetProcessor(MESSAGE_PROCESSOR_TYPE_DAT, 1);
   {
@@ -245,9 +251,9 @@ TEST_F(ProcessorContainerTest, AFailedStartEndsTheWalk) {
               CoreFW::FW_ERR_MSG_PROC_PROCESSOR_NOT_CREATED);
     EXPECT_EQ(noThread.Left(), 0);
   }
-  ASSERT_EQ(logger.lines.size(), 1u);
-  EXPECT_EQ(logger.lines[0].logID, 0xFF030001ul);
-  EXPECT_NE(logger.lines[0].text.find("Resource: DAT_0 ( 0 )"), std::string::npos);
+  ASSERT_EQ(m_logger.lines.size(), 1u);
+  EXPECT_EQ(m_logger.lines[0].logID, 0xFF030001ul);
+  EXPECT_NE(m_logger.lines[0].text.find("Resource: DAT_0 ( 0 )"), std::string::npos);
 
   // The first was registered before its start failed; the second neither
   // registered nor started.
@@ -298,7 +304,9 @@ TEST_F(ProcessorContainerTest, HandsOutTheProcessorWithFewestMessagesEverQueued)
   // Served and gone from the queues, the counts still decide.
   ASSERT_EQ(CProcessorContainer::StartProcessors(MESSAGE_PROCESSOR_TYPE_MAIN), 0);
   ASSERT_TRUE(handler.WaitForCount(19));
-  EXPECT_EQ(main[0]->GetCurrentMessageQueueSize(), 0);
+  // Each worker's start event was queued behind the posted messages.
+  ASSERT_TRUE(WaitForStarts(3));
+  for (CMessageProcessor* processor : main) EXPECT_EQ(processor->GetCurrentMessageQueueSize(), 0);
   EXPECT_EQ(CProcessorContainer::GetAvailableProcessor(MESSAGE_PROCESSOR_TYPE_MAIN), main[2]);
   EXPECT_EQ(CProcessorContainer::StopProcessors(MESSAGE_PROCESSOR_TYPE_MAIN), 0);
 }
