@@ -167,7 +167,7 @@ long CTimerProcessor::SetTimer(AMessageHandler* handler, long timerID, std::int6
   {
     // The item's one reference now belongs to the tree.
     CScopeLockSyncronization guard(m_pSyncronizationObject);
-    inserted = m_TimerTree.Insert(item);
+    inserted = InsertPending(item);
   }
   if (!inserted) {
     item->Release();
@@ -189,7 +189,7 @@ long CTimerProcessor::KillTimer(CTimerDataItem* item) {
   bool removed = false;
   {
     CScopeLockSyncronization guard(m_pSyncronizationObject);
-    removed = m_TimerTree.Remove(item);
+    removed = RemovePending(item);
   }
   // The tree's reference; only the one who removed the item holds it.
   if (removed) item->Release();
@@ -212,15 +212,12 @@ long CTimerProcessor::KillTimerWithoutSync(AMessageHandler* handler, long timerI
   }
   // The first such timer in ascending order: the one that expires first.
   CTimerDataItem* found = NULL;
-  CInOrderBinaryTreeIterator<CTimerDataItem> it(m_TimerTree);
-  for (it.Begin(); !it.IsEnd(); ++it) {
-    CTimerDataItem* item = *it;
-    if (item->GetTimerHandler() == handler && item->GetTimerID() == timerID) {
-      found = item;
-      break;
-    }
+  OwnerIndex::iterator first = m_TimersByOwner.lower_bound(TimerOwner{handler, timerID});
+  if (first != m_TimersByOwner.end() && (*first)->GetTimerHandler() == handler &&
+      (*first)->GetTimerID() == timerID) {
+    found = *first;
   }
-  if (found != NULL && m_TimerTree.Remove(found)) found->Release();
+  if (found != NULL && RemovePending(found)) found->Release();
   if (logger != NULL) {
     logger->LogMessage(0xFF060009, LOG_LEVEL_INFO,
                        "CTimerProcessor::KillTimerWithoutSync():OUT\tTimer Handler: 0x%08" PRIxPTR " \t "
@@ -238,14 +235,10 @@ long CTimerProcessor::KillTimerAll(AMessageHandler* handler) {
   }
   std::vector<CTimerDataItem*> killed;
   {
-    // One walk collects them; the removals come after it, since a removal
-    // deletes a node the walk may still stand on.
     CScopeLockSyncronization guard(m_pSyncronizationObject);
-    CInOrderBinaryTreeIterator<CTimerDataItem> it(m_TimerTree);
-    for (it.Begin(); !it.IsEnd(); ++it) {
-      if ((*it)->GetTimerHandler() == handler) killed.push_back(*it);
-    }
-    for (CTimerDataItem* item : killed) m_TimerTree.Remove(item);
+    std::pair<OwnerIndex::iterator, OwnerIndex::iterator> range = m_TimersByOwner.equal_range(HandlerOnly{handler});
+    killed.assign(range.first, range.second);
+    for (CTimerDataItem* item : killed) RemovePending(item);
   }
   for (CTimerDataItem* item : killed) item->Release();
   long found = killed.empty() ? 0 : 1;
@@ -342,7 +335,7 @@ bool CTimerProcessor::ProcessEarliestTimer(bool& sleepNext, const std::string& n
       std::int64_t remaining = 0;
       CKvDateTime::GetDateTimeDifferenceInMSec(item->GetElapsedTime(), now, &remaining);
       // The tree's reference passes to this pass.
-      due = remaining <= 0 && m_TimerTree.Remove(item);
+      due = remaining <= 0 && RemovePending(item);
       if (!due && GetEnableLogFromTimerProcessorThread()) waiting.emplace(item);
     }
   }
@@ -440,6 +433,62 @@ long CTimerProcessor::GetTimerUsage(ALogger* logger) {
   return FW_ERR_SUCCESS;
 }
 
+bool CTimerProcessor::InsertPending(CTimerDataItem* item) {
+  if (!m_TimerTree.Insert(item)) return false;
+  try {
+    m_TimersByOwner.insert(item);
+  } catch (const std::bad_alloc&) {
+    m_TimerTree.Remove(item);
+    return false;
+  }
+  return true;
+}
+
+bool CTimerProcessor::RemovePending(CTimerDataItem* item) {
+  if (!m_TimerTree.Remove(item)) return false;
+  // Equal items are neighbours in the index too: the one sought is among them.
+  std::pair<OwnerIndex::iterator, OwnerIndex::iterator> range = m_TimersByOwner.equal_range(item);
+  for (OwnerIndex::iterator it = range.first; it != range.second; ++it) {
+    if (*it == item) {
+      m_TimersByOwner.erase(it);
+      break;
+    }
+  }
+  return true;
+}
+
+namespace {
+
+// Handler addresses compare as unsigned numbers, timer IDs as signed ones.
+int OwnerOrder(const AMessageHandler* aHandler, long aID, const AMessageHandler* bHandler, long bID) {
+  if (aHandler != bHandler) return Address(aHandler) < Address(bHandler) ? -1 : 1;
+  if (aID != bID) return aID < bID ? -1 : 1;
+  return 0;
+}
+
+}  // namespace
+
+bool CTimerProcessor::ByOwner::operator()(const CTimerDataItem* a, const CTimerDataItem* b) const {
+  int order = OwnerOrder(a->GetTimerHandler(), a->GetTimerID(), b->GetTimerHandler(), b->GetTimerID());
+  return order != 0 ? order < 0 : *a < *b;
+}
+
+bool CTimerProcessor::ByOwner::operator()(const CTimerDataItem* a, const TimerOwner& b) const {
+  return OwnerOrder(a->GetTimerHandler(), a->GetTimerID(), b.handler, b.timerID) < 0;
+}
+
+bool CTimerProcessor::ByOwner::operator()(const TimerOwner& a, const CTimerDataItem* b) const {
+  return OwnerOrder(a.handler, a.timerID, b->GetTimerHandler(), b->GetTimerID()) < 0;
+}
+
+bool CTimerProcessor::ByOwner::operator()(const CTimerDataItem* a, const HandlerOnly& b) const {
+  return Address(a->GetTimerHandler()) < Address(b.handler);
+}
+
+bool CTimerProcessor::ByOwner::operator()(const HandlerOnly& a, const CTimerDataItem* b) const {
+  return Address(a.handler) < Address(b->GetTimerHandler());
+}
+
 int CTimerProcessor::GetSize() {
   CScopeLockSyncronization guard(m_pSyncronizationObject);
   return m_TimerTree.Size();
@@ -450,6 +499,7 @@ void CTimerProcessor::ReleaseTimerDataItems() {
   CInOrderBinaryTreeIterator<CTimerDataItem> it(m_TimerTree);
   for (it.Begin(); !it.IsEnd(); ++it) (*it)->Release();
   m_TimerTree.RemoveAll();
+  m_TimersByOwner.clear();
 }
 
 }  // namespace CoreFW

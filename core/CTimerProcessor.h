@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
+#include <set>
 #include <string>
 
 #include "AMessageTarget.h"
@@ -97,6 +98,31 @@ class ORBELIN_API CTimerProcessor : public AMessageTarget, public AObserverSubje
   long StartTimerThread();
 
  private:
+  // The pending timers again, ordered by handler address and timer ID first
+  // and then as in the tree: a kill by the pair or by the handler finds its
+  // timers at once instead of walking every pending timer.
+  struct TimerOwner {
+    AMessageHandler* handler;
+    long timerID;
+  };
+  struct HandlerOnly {
+    AMessageHandler* handler;
+  };
+  struct ByOwner {
+    typedef void is_transparent;
+    bool operator()(const CTimerDataItem* a, const CTimerDataItem* b) const;
+    bool operator()(const CTimerDataItem* a, const TimerOwner& b) const;
+    bool operator()(const TimerOwner& a, const CTimerDataItem* b) const;
+    bool operator()(const CTimerDataItem* a, const HandlerOnly& b) const;
+    bool operator()(const HandlerOnly& a, const CTimerDataItem* b) const;
+  };
+  typedef std::multiset<CTimerDataItem*, ByOwner> OwnerIndex;
+
+  /// Adds the item to the tree and the index; call with the processor's lock.
+  bool InsertPending(CTimerDataItem* item);
+  /// Takes this very item out of both; false when it is not pending.
+  bool RemovePending(CTimerDataItem* item);
+
   long KillTimerWithoutSync(AMessageHandler* handler, long timerID);
   void ReleaseTimerDataItems();
 
@@ -112,6 +138,7 @@ class ORBELIN_API CTimerProcessor : public AMessageTarget, public AObserverSubje
   boost::thread* m_pTimerThread;
   std::atomic<unsigned long> m_ulTimerWaitTimeInMSec;
   CSortedBinaryTree<CTimerDataItem> m_TimerTree;
+  OwnerIndex m_TimersByOwner;
   std::atomic<bool> m_bEnableLogFromTimerProcessorThread;
   std::mutex m_WakeMutex;
   std::condition_variable m_WakeCondition;

@@ -259,6 +259,9 @@ TEST_F(CTimerProcessorTest, KillAllTakesEveryTimerOfTheHandlerOnly) {
   EXPECT_EQ(timers->GetSize(), 1);
   EXPECT_EQ(data.releases, 3);
   EXPECT_EQ(timers->KillTimerAll(handler.get()), CoreFW::FW_ERR_TIMER_PROC_TIMER_DATA_ITEM_NOT_FOUND);
+  for (long id : {1, 2, 3}) {
+    EXPECT_EQ(timers->KillTimer(handler.get(), id), CoreFW::FW_ERR_TIMER_PROC_TIMER_DATA_ITEM_NOT_FOUND);
+  }
   EXPECT_EQ(timers->KillTimer(other.get(), 1), 0);
   EXPECT_EQ(data.releases, 4);
 }
@@ -281,8 +284,10 @@ TEST_F(CTimerProcessorTest, KillRacingTheExpiryEndsEachTimerOnce) {
       if (timers->KillTimer(handler.get(), id) == 0) killed.insert(id);
     }
   }
-  EXPECT_EQ(timers->GetSize(), 0);
   ASSERT_TRUE(handler->WaitFor(CoreFW::EVENT_TIMER_PROCESSOR_TIME_ELAPSED, count - killed.size()));
+  // Fired timers are gone by every way of looking for them.
+  EXPECT_EQ(timers->GetSize(), 0);
+  EXPECT_EQ(timers->KillTimerAll(handler.get()), CoreFW::FW_ERR_TIMER_PROC_TIMER_DATA_ITEM_NOT_FOUND);
   timers.reset();
   ASSERT_TRUE(handler->Flush());
   std::vector<long> fired = handler->FiredIDs();
