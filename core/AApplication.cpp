@@ -13,6 +13,7 @@
 #include "CApplicationStoppingState.h"
 #include "CApplicationUninitializedState.h"
 #include "CKvCoreMessageDefinition.h"
+#include "CLogger.h"
 #include "CMessage.h"
 #include "CMessageProcessor.h"
 #include "FWErrorCodes.h"
@@ -63,6 +64,12 @@ AApplication::~AApplication() {
   ReleaseManagedObjects(false);
   ReleaseMessageProcessorList();
   ReleaseApplicationStates();
+  // A file logger from the registry goes with its application.
+  CLogger* logger = dynamic_cast<CLogger*>(GetLogger());
+  if (logger != NULL) {
+    SetLogger(NULL);
+    CLogger::Release(logger->GetResourceName());
+  }
   m_LogConfiguration.Unload();
 }
 

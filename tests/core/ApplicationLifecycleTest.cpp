@@ -14,6 +14,7 @@
 #include "AApplication.h"
 #include "AApplicationState.h"
 #include "AManagedObject.h"
+#include "CLogger.h"
 #include "CMessage.h"
 #include "CMessageProcessor.h"
 #include "FWErrorCodes.h"
@@ -273,6 +274,17 @@ TEST(ApplicationLifecycleTest, DestroyedWhileRunning) {
     ASSERT_TRUE(Ready(started));
   }  // APP_PROCESSOR is released with its worker joined
   EXPECT_EQ(CMessageProcessor::Release("APP_PROCESSOR"), FW_ERR_MSG_PROC_RESOURCE_NOT_FOUND);
+}
+
+TEST(ApplicationLifecycleTest, AFileLoggerFromTheRegistryGoesWithItsApplication) {
+  {
+    TestApplication application;
+    CLogger* logger = CLogger::Instance("LifecycleTestLog", &application);
+    ASSERT_NE(logger, nullptr);
+    application.SetLogger(logger);
+    ASSERT_EQ(application.Initialize(), 0);
+  }
+  EXPECT_NE(CLogger::Release("LifecycleTestLog"), 0);  // no longer registered
 }
 
 TEST(ApplicationLifecycleTest, StopAndCloseBeforeInitializeTouchNoProcessor) {

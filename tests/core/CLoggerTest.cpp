@@ -336,11 +336,11 @@ TEST_F(CLoggerTest, ReleaseOfAnIdleLoggerCreatesNoFile) {
 }
 
 TEST_F(CLoggerTest, ExistingFileOfTheSameNameSurvives) {
-  // Every name the next two seconds can give is taken already.
+  // Every name the next five seconds can give is taken already.
   CoreFW::FWTimeB64 now;
   CoreFW::FWGetTimeB64(now);
   std::set<std::string> taken;
-  for (time_t second = static_cast<time_t>(now.time); second < now.time + 2; ++second) {
+  for (time_t second = static_cast<time_t>(now.time); second < now.time + 5; ++second) {
     std::tm utc;
     gmtime_r(&second, &utc);
     char stamp[64];
