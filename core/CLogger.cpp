@@ -23,7 +23,6 @@
 #include "platform/FWThread.h"
 #include "platform/FWTime.h"
 
-ORBELIN_DEFINE_POOL(CoreFW::CLogger);
 
 namespace CoreFW {
 

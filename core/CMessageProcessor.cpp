@@ -21,7 +21,6 @@
 #include "FWErrorCodes.h"
 #include "FWMessageIDs.h"
 
-ORBELIN_DEFINE_POOL(CoreFW::CMessageProcessor);
 
 namespace CoreFW {
 

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 
-ORBELIN_DEFINE_POOL(CoreFW::CTimerDataItem);
 
 namespace CoreFW {
 

@@ -2,7 +2,6 @@
 
 #include "CMessageData.h"
 
-ORBELIN_DEFINE_POOL(CoreFW::CKvSocketData);
 
 namespace CoreFW {
 
