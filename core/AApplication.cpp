@@ -35,6 +35,7 @@ void PostTo(AMessageHandler* handler, long messageID, _EnumMessageType type, AMe
 AApplication::AApplication()
     : AManagedObject(),
       m_bApplicationProcessorStarted(false),
+      m_pTakenApplicationProcessor(NULL),
       m_pCurrentState(NULL),
       m_pUninitializedState(NULL),
       m_pStoppedState(NULL),
@@ -53,12 +54,13 @@ AApplication::~AApplication() {
   // Nothing may reach this object once it is gone: APP_PROCESSOR is taken
   // from the logger, stops notifying the application and is released (its
   // worker joined).
-  CMessageProcessor* own = GetMessageProcessor();
+  CMessageProcessor* own = m_pTakenApplicationProcessor;
   if (own != NULL) {
     own->UnregisterObserver(this, -1);
     ALogger* logger = GetLogger();
     if (logger != NULL && logger->GetMessageProcessor() == own) logger->SetMessageProcessor(NULL);
-    SetMessageProcessor(NULL);
+    if (GetMessageProcessor() == own) SetMessageProcessor(NULL);
+    m_pTakenApplicationProcessor = NULL;
     CMessageProcessor::Release(own->GetResourceName());
   }
   ReleaseManagedObjects(false);
@@ -328,6 +330,7 @@ long AApplication::PrimStop() {
 long AApplication::PrimInitialize() {
   CMessageProcessor* own = CMessageProcessor::Instance(0, "APP_PROCESSOR", this);
   if (own == NULL) return FW_ERR_APP_STATE_INITIALIZE;
+  m_pTakenApplicationProcessor = own;
   SetMessageProcessor(own);
   own->SetLogger(GetLogger());
   const long result = CreateManagedObjects();
@@ -342,6 +345,7 @@ long AApplication::PrimStart() {
     // Released meanwhile: take it from the registry again.
     own = CMessageProcessor::Instance(0, "APP_PROCESSOR", this);
     if (own == NULL) return FW_ERR_APP_STATE_START;
+    m_pTakenApplicationProcessor = own;
     SetMessageProcessor(own);
     own->SetLogger(GetLogger());
   }

@@ -142,6 +142,9 @@ class ORBELIN_API AApplication : public AManagedObject {
   mutable std::mutex m_ListLock;
   // APP_PROCESSOR has a worker that will report its stop.
   std::atomic<bool> m_bApplicationProcessorStarted;
+  // APP_PROCESSOR as this application took it from the registry; the
+  // destructor gives back only that one (not a processor set from outside).
+  CMessageProcessor* m_pTakenApplicationProcessor;
   std::list<AManagedObject*> m_ManagedObjectList;
   std::list<CMessageProcessor*> m_MessageProcessorList;
 
