@@ -213,14 +213,20 @@ TEST_F(MessageProcessorTest, StartFromItsOwnStoppingWorkerIsRefused) {
 }
 
 TEST_F(MessageProcessorTest, ReleaseFromItsOwnWorkerWaitsForTheLoopToEnd) {
-  m_handler.SetReaction([this](CMessage* message) {
+  // The first message waits until both are queued: once it has released the
+  // processor, nothing may be posted to it any more.
+  std::promise<void> bothQueued;
+  std::shared_future<void> queued = bothQueued.get_future().share();
+  m_handler.SetReaction([this, queued](CMessage* message) {
     if (message->GetMessageID() == 1) {
+      queued.wait_for(kTestWait);
       EXPECT_EQ(CMessageProcessor::Release(m_name), 0);
     }
   });
   ASSERT_EQ(m_processor->Start(), 0);
   m_handler.PostMsg(MakeMessage(1, &m_handler, "first"));
   m_handler.PostMsg(MakeMessage(2, &m_handler, "never run"));
+  bothQueued.set_value();
   // The worker ends its loop, tells its observers and deletes the
   // processor, releasing what was still queued.
   ASSERT_TRUE(m_handler.WaitForCount(2));
@@ -414,11 +420,18 @@ TEST_F(PooledProcessorTest, ReleaseFromItsOwnWorkerIsCarriedOutWhenTheLoopEnds) 
   CMessageProcessor* pooled = CMessageProcessor::GetAvailable(4, "pooled", nullptr, nullptr);
   ASSERT_NE(pooled, nullptr);
   m_handler.SetMessageProcessor(pooled);
-  m_handler.SetReaction([pooled](CMessage* message) {
-    if (message->GetMessageID() == 1) pooled->Release();
+  // The first message waits until both are queued: once it has released the
+  // processor, nothing may be posted to it any more.
+  std::promise<void> bothQueued;
+  std::shared_future<void> queued = bothQueued.get_future().share();
+  m_handler.SetReaction([pooled, queued](CMessage* message) {
+    if (message->GetMessageID() != 1) return;
+    queued.wait_for(kTestWait);
+    pooled->Release();
   });
   m_handler.PostMsg(MakeMessage(1, &m_handler, "releases"));
   m_handler.PostMsg(MakeMessage(2, &m_handler, "queued behind"));
+  bothQueued.set_value();
   // Both payloads go: the first with its message, the second with the queue.
   EXPECT_TRUE(CountingData::WaitForLive(0));
   EXPECT_EQ(m_handler.SeenSoFar().size(), 1u);
