@@ -51,18 +51,7 @@ AApplication::AApplication()
 AApplication::AApplication(const std::string& name) : AApplication() { InitializeApplicationStates(name); }
 
 AApplication::~AApplication() {
-  // Nothing may reach this object once it is gone: APP_PROCESSOR is taken
-  // from the logger, stops notifying the application and is released (its
-  // worker joined).
-  CMessageProcessor* own = m_pTakenApplicationProcessor;
-  if (own != NULL) {
-    own->UnregisterObserver(this, -1);
-    ALogger* logger = GetLogger();
-    if (logger != NULL && logger->GetMessageProcessor() == own) logger->SetMessageProcessor(NULL);
-    if (GetMessageProcessor() == own) SetMessageProcessor(NULL);
-    m_pTakenApplicationProcessor = NULL;
-    CMessageProcessor::Release(own->GetResourceName());
-  }
+  ReleaseApplicationProcessor();
   ReleaseManagedObjects(false);
   ReleaseMessageProcessorList();
   ReleaseApplicationStates();
@@ -73,6 +62,21 @@ AApplication::~AApplication() {
     CLogger::Release(logger->GetResourceName());
   }
   m_LogConfiguration.Unload();
+}
+
+void AApplication::ReleaseApplicationProcessor() {
+  // Nothing may reach this object once it is gone: APP_PROCESSOR is taken
+  // from the logger, stops notifying the application and is released (its
+  // worker joined).
+  CMessageProcessor* own = m_pTakenApplicationProcessor;
+  if (own == NULL) return;
+  own->UnregisterObserver(this, -1);
+  ALogger* logger = GetLogger();
+  if (logger != NULL && logger->GetMessageProcessor() == own) logger->SetMessageProcessor(NULL);
+  if (GetMessageProcessor() == own) SetMessageProcessor(NULL);
+  m_pTakenApplicationProcessor = NULL;
+  m_bApplicationProcessorStarted.store(false);
+  CMessageProcessor::Release(own->GetResourceName());
 }
 
 void AApplication::InitializeApplicationStates(const std::string& name) {

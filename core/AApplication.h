@@ -106,6 +106,12 @@ class ORBELIN_API AApplication : public AManagedObject {
   /// Sets the name, makes the eight states and enters Uninitialized.
   void InitializeApplicationStates(const std::string& name);
 
+  /// Gives back the APP_PROCESSOR this application took (its worker joined)
+  /// and unbinds it from the logger; the destructor does it too. A concrete
+  /// application whose processor may still run calls it first in its own
+  /// destructor, so no message reaches the object while it is destroyed.
+  void ReleaseApplicationProcessor();
+
   /// A trace line at the info level, when there is a logger.
   void Trace(unsigned long logID, const char* text);
 

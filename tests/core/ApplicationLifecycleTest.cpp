@@ -122,6 +122,9 @@ class TestObject : public AManagedObject {
 class TestApplication : public AApplication {
  public:
   explicit TestApplication(ALogger* logger = nullptr) : AApplication("TestApplication") { SetLogger(logger); }
+  // The worker may still be in a handler of ours: it is joined before any
+  // part of this object goes.
+  ~TestApplication() override { ReleaseApplicationProcessor(); }
 
   std::vector<TestObject*> objects;
   long startedResult = 0;
@@ -233,6 +236,10 @@ TEST(ApplicationLifecycleTest, FailingOnStartedStaysOpenedWithoutNotifying) {
   ASSERT_EQ(application.Start(), 0);
   ASSERT_EQ(application.Open(), 0);
   ASSERT_TRUE(Ready(started));
+  // OnStarted runs in the Running state; its failure puts Opened back.
+  const auto deadline = std::chrono::steady_clock::now() + kTestWait;
+  while (application.IsRunning() && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+  ASSERT_FALSE(application.IsRunning());
   // Stop and Close are handled on APP_PROCESSOR after the started event;
   // stopping the observer's processor then runs whatever was posted to it.
   application.Stop();
