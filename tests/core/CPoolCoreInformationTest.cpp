@@ -15,6 +15,8 @@
 
 #include "CLongTypeData.h"
 #include "CMessageData.h"
+#include "CMessageProcessor.h"
+#include "support/MessagingHelpers.h"
 #include "support/RecordingLogger.h"
 
 namespace {
@@ -115,6 +117,33 @@ TEST_F(CorePoolInformationTest, SwitchingBackToPlainAllocationDeletesEachObjectO
     EXPECT_EQ(line.allocated, 0) << line.name;
     EXPECT_EQ(line.pooled, 0) << line.name;
   }
+}
+
+// With the core's pools switched on, a processor from the pool serves one
+// message besides its start event, and a given-back one is taken again.
+TEST_F(CorePoolInformationTest, PooledProcessorsServeOneMessageAndAreReused) {
+  CPoolCoreInformation::SetObjectAllocationType(OBJECT_ALLOCATION_POOL);
+  RecordingHandler handler;
+  CMessageProcessor* first = CMessageProcessor::GetAvailable(5, "pooled", nullptr, nullptr);
+  ASSERT_NE(first, nullptr);
+  EXPECT_TRUE(first->IsPooled());
+  handler.SetMessageProcessor(first);
+  ASSERT_EQ(handler.PostMsg(MakeMessage(1, &handler, "one")), 0);
+  ASSERT_TRUE(handler.WaitForCount(1));
+  first->Release();
+  // The processor pool lives inside the library: read it from the statistics.
+  RecordingLogger logger;
+  CPoolCoreInformation::GetObjectPoolSize(&logger);
+  const StatisticsLine processors = Statistics(logger).front();
+  EXPECT_EQ(processors.name, "CMessageProcessor");
+  EXPECT_EQ(processors.allocated, 1);
+  EXPECT_EQ(processors.pooled, 1);
+  CMessageProcessor* second = CMessageProcessor::GetAvailable(6, "again", nullptr, nullptr);
+  ASSERT_EQ(second, first);  // the free one, reused
+  ASSERT_EQ(handler.PostMsg(MakeMessage(2, &handler, "two")), 0);
+  ASSERT_TRUE(handler.WaitForCount(2));
+  second->Release();
+  EXPECT_TRUE(CountingData::WaitForLive(0));
 }
 
 // A pooled class of the library without its row fails here.
