@@ -21,38 +21,11 @@
 #include "FWMessageIDs.h"
 #include "support/MessagingHelpers.h"
 #include "support/RecordingLogger.h"
+#include "support/TestApplication.h"
 
 namespace {
 
 using namespace CoreFW;
-
-// Lines come from the caller's thread and from APP_PROCESSOR's: kept under a lock.
-class LockedLogger : public RecordingLogger {
- public:
-  long LogMessage(unsigned long logID, _EnumLogLevelType level, const char* format, ...) override
-      __attribute__((format(printf, 4, 5))) {
-    char text[1024];
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(text, sizeof(text), format, args);
-    va_end(args);
-    std::lock_guard<std::mutex> guard(m_lock);
-    lines.push_back(Line{logID, level, text});
-    return 0;
-  }
-  std::vector<Line> Lines() {
-    std::lock_guard<std::mutex> guard(m_lock);
-    return lines;
-  }
-  bool Has(unsigned long id) {
-    for (const Line& line : Lines())
-      if (line.logID == id) return true;
-    return false;
-  }
-
- private:
-  std::mutex m_lock;
-};
 
 // What the objects and the application did, in order, across threads.
 class Journal {
@@ -119,26 +92,18 @@ class TestObject : public AManagedObject {
 };
 
 // The application under test: its hooks report to the test.
-class TestApplication : public AApplication {
+class LifecycleApplication : public TestApplication {
  public:
-  explicit TestApplication(ALogger* logger = nullptr) : AApplication("TestApplication") { SetLogger(logger); }
+  explicit LifecycleApplication(ALogger* logger = nullptr) : TestApplication("TestApplication") { SetLogger(logger); }
   // The worker may still be in a handler of ours: it is joined before any
   // part of this object goes.
-  ~TestApplication() override { ReleaseApplicationProcessor(); }
+  ~LifecycleApplication() override { ReleaseApplicationProcessor(); }
 
   std::vector<TestObject*> objects;
   long startedResult = 0;
   long createResult = 0;
   std::promise<void> started;
   std::promise<void> stopped;
-
-  using AApplication::SetStateToClosing;
-  using AApplication::SetStateToOpened;
-  using AApplication::SetStateToOpening;
-  using AApplication::SetStateToRunning;
-  using AApplication::SetStateToStarting;
-  using AApplication::SetStateToStopped;
-  using AApplication::SetStateToStopping;
 
  protected:
   long CreateManagedObjects() override {
@@ -149,7 +114,6 @@ class TestApplication : public AApplication {
     started.set_value();
     return startedResult;
   }
-  long OnStop() override { return 0; }
   long OnMessageProcessorStopped(AObserverSubject* subject) override {
     const long result = AApplication::OnMessageProcessorStopped(subject);
     stopped.set_value();
@@ -160,8 +124,8 @@ class TestApplication : public AApplication {
 bool Ready(std::future<void>& future) { return future.wait_for(kTestWait) == std::future_status::ready; }
 
 TEST(ApplicationLifecycleTest, RunsAndStopsWithoutManagedObjects) {
-  LockedLogger logger;
-  TestApplication application(&logger);
+  RecordingLogger logger;
+  LifecycleApplication application(&logger);
   std::future<void> started = application.started.get_future();
   std::future<void> stopped = application.stopped.get_future();
   EXPECT_EQ(application.Initialize(), 0);
@@ -184,7 +148,7 @@ TEST(ApplicationLifecycleTest, RunsAndStopsWithoutManagedObjects) {
 
 TEST(ApplicationLifecycleTest, OpensInOrderAndClosesInReverse) {
   Journal journal;
-  TestApplication application;
+  LifecycleApplication application;
   TestObject a("A", journal), b("B", journal);
   application.objects = {&a, &b};
   std::future<void> started = application.started.get_future();
@@ -205,8 +169,8 @@ TEST(ApplicationLifecycleTest, OpensInOrderAndClosesInReverse) {
 
 TEST(ApplicationLifecycleTest, AnObjectThatNeverOpensKeepsTheApplicationOpening) {
   Journal journal;
-  LockedLogger logger;
-  TestApplication application(&logger);
+  RecordingLogger logger;
+  LifecycleApplication application(&logger);
   TestObject a("A", journal), silent("S", journal, false);
   application.objects = {&a, &silent};
   ASSERT_EQ(application.Initialize(), 0);
@@ -222,8 +186,8 @@ TEST(ApplicationLifecycleTest, AnObjectThatNeverOpensKeepsTheApplicationOpening)
 }
 
 TEST(ApplicationLifecycleTest, FailingOnStartedStaysOpenedWithoutNotifying) {
-  LockedLogger logger;
-  TestApplication application(&logger);
+  RecordingLogger logger;
+  LifecycleApplication application(&logger);
   application.startedResult = 0x1234;
   RecordingHandler observer;
   CMessageProcessor* observerProcessor = CMessageProcessor::Instance(60, "OBSERVER", nullptr);
@@ -252,7 +216,7 @@ TEST(ApplicationLifecycleTest, FailingOnStartedStaysOpenedWithoutNotifying) {
 }
 
 TEST(ApplicationLifecycleTest, StartsAgainAfterAStop) {
-  TestApplication application;
+  LifecycleApplication application;
   ASSERT_EQ(application.Initialize(), 0);
   for (int round = 0; round < 2; ++round) {
     SCOPED_TRACE(round);
@@ -271,9 +235,9 @@ TEST(ApplicationLifecycleTest, StartsAgainAfterAStop) {
 }
 
 TEST(ApplicationLifecycleTest, DestroyedWhileRunning) {
-  LockedLogger logger;
+  RecordingLogger logger;
   {
-    TestApplication application(&logger);
+    LifecycleApplication application(&logger);
     std::future<void> started = application.started.get_future();
     ASSERT_EQ(application.Initialize(), 0);
     ASSERT_EQ(application.Start(), 0);
@@ -285,7 +249,7 @@ TEST(ApplicationLifecycleTest, DestroyedWhileRunning) {
 
 TEST(ApplicationLifecycleTest, AFileLoggerFromTheRegistryGoesWithItsApplication) {
   {
-    TestApplication application;
+    LifecycleApplication application;
     CLogger* logger = CLogger::Instance("LifecycleTestLog", &application);
     ASSERT_NE(logger, nullptr);
     application.SetLogger(logger);
@@ -295,7 +259,7 @@ TEST(ApplicationLifecycleTest, AFileLoggerFromTheRegistryGoesWithItsApplication)
 }
 
 TEST(ApplicationLifecycleTest, StopAndCloseBeforeInitializeTouchNoProcessor) {
-  TestApplication application;
+  LifecycleApplication application;
   EXPECT_EQ(application.Stop(), 0);
   EXPECT_EQ(application.Close(), 0);
   EXPECT_FALSE(application.IsStopped());
@@ -304,7 +268,7 @@ TEST(ApplicationLifecycleTest, StopAndCloseBeforeInitializeTouchNoProcessor) {
 }
 
 TEST(ApplicationLifecycleTest, StopAndCloseAfterInitializeWithoutStart) {
-  TestApplication application;
+  LifecycleApplication application;
   ASSERT_EQ(application.Initialize(), 0);
   EXPECT_EQ(application.Stop(), 0);
   EXPECT_EQ(application.Close(), 0);
@@ -312,7 +276,7 @@ TEST(ApplicationLifecycleTest, StopAndCloseAfterInitializeWithoutStart) {
 }
 
 TEST(ApplicationLifecycleTest, FailingCreateManagedObjectsStaysUninitialized) {
-  TestApplication application;
+  LifecycleApplication application;
   application.createResult = 0x77;
   EXPECT_EQ(application.Initialize(), 0x77);
   EXPECT_FALSE(application.IsStopped());
@@ -343,7 +307,7 @@ const RejectCase kRejects[] = {
     {"Stopping", "Initialize", FW_ERR_APP_STATE_INITIALIZE, "AApplicationState::Initialize():ERR\tInvalid Command For State"},
 };
 
-void EnterState(TestApplication& application, const std::string& state) {
+void EnterState(LifecycleApplication& application, const std::string& state) {
   if (state == "Stopped") application.SetStateToStopped();
   if (state == "Starting") application.SetStateToStarting();
   if (state == "Opening") application.SetStateToOpening();
@@ -356,8 +320,8 @@ void EnterState(TestApplication& application, const std::string& state) {
 TEST(ApplicationLifecycleTest, StatesRejectWhatTheyDoNotAccept) {
   for (const RejectCase& c : kRejects) {
     SCOPED_TRACE(std::string(c.state) + " " + c.command);
-    LockedLogger logger;
-    TestApplication application(&logger);
+    RecordingLogger logger;
+    LifecycleApplication application(&logger);
     EnterState(application, c.state);
     const bool running = application.IsRunning(), stopped = application.IsStopped(), closing = application.IsClosing();
     const std::string command = c.command;

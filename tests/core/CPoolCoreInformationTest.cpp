@@ -17,6 +17,7 @@
 #include "CMessageData.h"
 #include "CMessageProcessor.h"
 #include "support/MessagingHelpers.h"
+#include "support/PoolStatistics.h"
 #include "support/RecordingLogger.h"
 
 namespace {
@@ -31,23 +32,7 @@ class CorePoolInformationTest : public ::testing::Test {
   }
 };
 
-struct StatisticsLine {
-  unsigned long logID;
-  std::string name;
-  int allocated;
-  int pooled;
-};
-
-std::vector<StatisticsLine> Statistics(const RecordingLogger& logger) {
-  std::vector<StatisticsLine> lines;
-  for (const RecordingLogger::Line& line : logger.lines) {
-    char name[128] = {};
-    int allocated = -1, pooled = -1;
-    if (std::sscanf(line.text.c_str(), "CoreFW::%127[^:]:\t\t Alloc: %d\t\tPool: %d", name, &allocated, &pooled) == 3)
-      lines.push_back(StatisticsLine{line.logID, name, allocated, pooled});
-  }
-  return lines;
-}
+std::vector<StatisticsLine> Statistics(const RecordingLogger& logger) { return Statistics(logger, "CoreFW::"); }
 
 TEST_F(CorePoolInformationTest, StatisticsListTheTenPoolsInTheirOrder) {
   RecordingLogger logger;

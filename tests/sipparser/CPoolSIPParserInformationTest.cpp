@@ -16,6 +16,7 @@
 #include "CSIPCSeqParser.h"
 #include "CSIPCallIDParser.h"
 #include "CSIPMessageParser.h"
+#include "support/PoolStatistics.h"
 #include "support/RecordingLogger.h"
 
 namespace {
@@ -31,23 +32,7 @@ class PoolInformationTest : public ::testing::Test {
 };
 
 // "SIPParserFW::CSIPCSeqParser:\t\t Alloc: 1\t\tPool: 1" read back.
-struct StatisticsLine {
-  unsigned long logID;
-  std::string name;
-  int allocated;
-  int pooled;
-};
-
-std::vector<StatisticsLine> Statistics(const RecordingLogger& logger) {
-  std::vector<StatisticsLine> lines;
-  for (const RecordingLogger::Line& line : logger.lines) {
-    char name[128] = {};
-    int allocated = -1, pooled = -1;
-    if (std::sscanf(line.text.c_str(), "SIPParserFW::%127[^:]:\t\t Alloc: %d\t\tPool: %d", name, &allocated, &pooled) == 3)
-      lines.push_back(StatisticsLine{line.logID, name, allocated, pooled});
-  }
-  return lines;
-}
+std::vector<StatisticsLine> Statistics(const RecordingLogger& logger) { return Statistics(logger, "SIPParserFW::"); }
 
 TEST_F(PoolInformationTest, StatisticsListEveryPoolInItsOrderThenAClosingLine) {
   RecordingLogger logger;
