@@ -9,7 +9,7 @@
 namespace SIPParserFW {
 
 /// Rows of the header table; SIP_HEADER_NONE names no header.
-enum _EnumSIPHeaderType {
+enum _EnumSIPHeaderType : int {
   SIP_HEADER_ACCEPT = 0,
   SIP_HEADER_ACCEPT_ENCODING = 1,
   SIP_HEADER_ACCEPT_LANGUAGE = 2,

@@ -471,7 +471,9 @@ std::string CSIPMessageParser::GetBranchID() const {
   if (m_pSIPViaParser == NULL) return "";
   const std::list<ASIPParser*>& vias = m_pSIPViaParser->GetSIPParserList();
   if (vias.empty()) return "";
-  CSIPViaParmParser* topmost = static_cast<CSIPViaParmParser*>(vias.front());
+  // AddSIPParser takes any parser class: only a via-parm has a branch.
+  CSIPViaParmParser* topmost = dynamic_cast<CSIPViaParmParser*>(vias.front());
+  if (topmost == NULL) return "";
   const CSIPParamListParser* parameters = topmost->GetSIPViaParmParameters();
   if (parameters == NULL) return "";
   return parameters->GetParameterValue("branch");

@@ -376,6 +376,16 @@ TEST_P(MessageTest, BranchComesFromTheTopmostVia) {
     ASSERT_EQ(m->Parse(Lines(lines)), 0);
     EXPECT_EQ(m->GetBranchID(), c.branch);
   }
+  // The list takes elements of any parser class; one that is no via-parm
+  // on top has no branch.
+  Message m;
+  CSIPViaParser* via = nullptr;
+  ASSERT_EQ(m->QuerySIPViaParser(&via), 0);
+  CSIPCallIDParser* foreign = CSIPCallIDParser::GetAvailable();
+  ASSERT_EQ(foreign->Parse("branch@h.example"), 0);
+  via->AddSIPParser(foreign);
+  ASSERT_EQ(via->Parse("SIP/2.0/UDP h.example;branch=z9hG4bKlow"), 0);
+  EXPECT_EQ(m->GetBranchID(), "");
 }
 
 const std::string kCompactRequest = Lines({
