@@ -6,6 +6,7 @@
 #include "SIPItemScanner.h"
 #include "SIPParserErrorCodes.h"
 #include "SIPTextWriter.h"
+#include "SIPOwnText.h"
 
 ORBELIN_DEFINE_POOL(SIPParserFW::CSIPParamListParser);
 
@@ -55,6 +56,9 @@ void CSIPParamListParser::CopyCSIPParamListParserData(const CSIPParamListParser&
 
 long CSIPParamListParser::Parse(const std::string& text, const std::string& listDelimiter,
                                 const std::string& nameValueDelimiter) {
+  if (IsOwnText(text, m_strParametersDelimiter, m_strParamAndValueDelimiter)) {
+    return Parse(std::string(text), listDelimiter, nameValueDelimiter);
+  }
   // Owners parse with the delimiters their list already holds, mostly.
   if (m_strParametersDelimiter != listDelimiter) m_strParametersDelimiter = listDelimiter;
   if (m_strParamAndValueDelimiter != nameValueDelimiter) m_strParamAndValueDelimiter = nameValueDelimiter;

@@ -8,6 +8,7 @@
 #include "SIPOptionalText.h"
 #include "SIPParserErrorCodes.h"
 #include "SIPTextWriter.h"
+#include "SIPOwnText.h"
 
 ORBELIN_DEFINE_POOL(SIPParserFW::CSIPViaParmParser);
 
@@ -96,6 +97,9 @@ long CSIPViaParmParser::QuerySIPViaParmParameters(CSIPParamListParser** out) {
 // Read in place: each field is assigned straight from the text.
 long CSIPViaParmParser::Parse(const std::string& viaParm) {
   if (viaParm.empty()) return SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE;
+  if (IsOwnText(viaParm, m_strProtocolName, m_strProtocolVersion, m_strTransport, m_strHost)) {
+    return Parse(std::string(viaParm));
+  }
   const char* const begin = viaParm.data();
   const char* const end = begin + viaParm.size();
   const char* const semicolon = std::find(begin, end, ';');

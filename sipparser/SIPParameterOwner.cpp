@@ -1,4 +1,5 @@
 #include "SIPParameterOwner.h"
+#include "SIPOwnText.h"
 
 #include <utility>
 
@@ -44,6 +45,7 @@ long ParseParameters(CSIPParamListParser*& list, const std::string& tail) {
 }
 
 long ParseToken(const std::string& value, std::string& token, CSIPParamListParser*& list, long emptyHeadCode) {
+  if (IsOwnText(value, token)) return ParseToken(std::string(value), token, list, emptyHeadCode);
   return Parse(value, value.find(';'), list, [&token, emptyHeadCode](std::string_view head) {
     if (head.empty() && emptyHeadCode != SIP_ERR_SUCCESS) return emptyHeadCode;
     token.assign(head);
