@@ -83,6 +83,7 @@ void CSIPFromParser::CopyCSIPFromParserData(const CSIPFromParser& other) {
 
 long CSIPFromParser::Parse(const std::string& value) {
   if (value.empty()) return SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE;
+  if (!FitsOptionalText(value.size())) return SIP_PARSE_ERR_TEXT_TOO_LONG;
   const std::size_t open = FindUnquoted(value, '<', 0);
   const std::size_t close = FindUnquoted(value, '>', open == npos ? 0 : open + 1);
   // A "<" without a ">" after it, or a ">" without any "<".

@@ -96,6 +96,7 @@ long CSIPURIParser::Parse(const std::string& uri) { return ParseText(uri); }
 
 long CSIPURIParser::ParseText(std::string_view uri) {
   if (uri.empty()) return SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE;
+  if (!FitsOptionalText(uri.size())) return SIP_PARSE_ERR_TEXT_TOO_LONG;
   // The scheme and the host are stored while the text is still read: a text
   // that is one of them (Parse(GetHostName())) is read from a copy.
   if (LiesIn(uri, m_strScheme) || LiesIn(uri, m_strHostName)) return ParseText(std::string(uri));

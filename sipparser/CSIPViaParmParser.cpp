@@ -97,6 +97,7 @@ long CSIPViaParmParser::QuerySIPViaParmParameters(CSIPParamListParser** out) {
 // Read in place: each field is assigned straight from the text.
 long CSIPViaParmParser::Parse(const std::string& viaParm) {
   if (viaParm.empty()) return SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE;
+  if (!FitsOptionalText(viaParm.size())) return SIP_PARSE_ERR_TEXT_TOO_LONG;
   if (IsOwnText(viaParm, m_strProtocolName, m_strProtocolVersion, m_strTransport, m_strHost)) {
     return Parse(std::string(viaParm));
   }

@@ -67,6 +67,7 @@ long ParseCredentialItems(T& object, const SIPCredentialItem<T> (&items)[N], _En
                           bool trimName, const std::string& text, const std::string& listDelimiter,
                           const std::string& nameValueDelimiter, Unknown unknown) {
   if (text.empty()) return SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE;
+  if (!FitsOptionalText(text.size())) return SIP_PARSE_ERR_TEXT_TOO_LONG;
   CoreFW::FWTokenizer tokenizer(text, listDelimiter);
   std::string piece;
   std::string joined;
