@@ -81,8 +81,10 @@ class VANTREL_API ASIPParser : public CoreFW::AMessageData {
   const char* GetRuntimeHeaderName(_EnumSIPHeaderType row) const;
 
   /// Keeps a double-quoted item whole while a text is cut into items: when
-  /// `token` opens a quote it does not close, further pieces of the same
-  /// tokenising are joined to it with `delimiter` until the quote closes.
+  /// `token` ends inside a quoted string (quotes followed through the whole
+  /// token, a backslash escaping the byte after it), further pieces of the
+  /// same tokenising are joined to it with `delimiter` until it no longer
+  /// does.
   static std::string GetQuotedString(const std::string& token, const std::string& delimiter,
                                      CoreFW::FWTokenizer* context);
 

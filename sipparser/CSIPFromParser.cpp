@@ -108,7 +108,8 @@ long CSIPFromParser::Parse(const std::string& value) {
   long result = QuerySIPURIParser(&parser);
   if (result != SIP_ERR_SUCCESS) return result;
   result = parser->ParseText(uri);
-  if (result != SIP_ERR_SUCCESS || semicolon == npos) return result;
+  // An empty parameter item at the end is skipped like one in the middle.
+  if (result != SIP_ERR_SUCCESS || semicolon == npos || semicolon + 1 == text.size()) return result;
   CSIPParamListParser* parameters = NULL;
   result = SIPParameterOwner::Query(m_pSIPFromParameters, &parameters);
   if (result != SIP_ERR_SUCCESS) return result;
@@ -118,7 +119,7 @@ long CSIPFromParser::Parse(const std::string& value) {
 // No blank is put between the display name and "<": the display name holds
 // whatever blank was written.
 std::string CSIPFromParser::ToString() const {
-  const bool parameters = m_pSIPFromParameters != NULL && m_pSIPFromParameters->GetParamListSize() > 0;
+  const bool parameters = m_pSIPFromParameters != NULL && m_pSIPFromParameters->HasWrittenText();
   std::string out;
   // The display name, the brackets, the URI, ";" and the parameters.
   out.reserve(OptionalTextLength(m_pDisplayName) + 3 +
@@ -135,7 +136,7 @@ void CSIPFromParser::AppendTo(std::string& out) const {
     m_pSIPURIParser->AppendTo(out);
     if (m_bURLAngularBracket) out += '>';
   }
-  if (m_pSIPFromParameters != NULL && m_pSIPFromParameters->GetParamListSize() > 0) {
+  if (m_pSIPFromParameters != NULL && m_pSIPFromParameters->HasWrittenText()) {
     SIPTextWriter::AppendDelimiter(out, kParametersDelimiter);
     m_pSIPFromParameters->AppendTo(out);
   }

@@ -79,8 +79,11 @@ long CSIPParamListParser::ParseItems(std::string_view text) {
   const std::string& nameValue = m_strParamAndValueDelimiter;
   SIPItemScanner scanner(text, m_strParametersDelimiter);
   std::string joined;
-  std::string_view item;
-  while (scanner.Next(item)) {
+  std::string_view piece;
+  while (scanner.Next(piece)) {
+    // A quoted string anywhere in the item may hold list delimiters: the
+    // item takes the following pieces until the quotes close.
+    const std::string_view item = scanner.JoinQuoted(piece, joined);
     // An empty name/value delimiter splits nothing: every item is a flag.
     const std::size_t split = nameValue.empty() ? npos : item.find(nameValue);
     std::string_view name = item.substr(0, split);
@@ -89,8 +92,9 @@ long CSIPParamListParser::ParseItems(std::string_view text) {
       continue;
     }
     std::string_view value = split == npos ? item : item.substr(split + nameValue.size());
-    // A quoted value may hold list delimiters: it takes the following pieces.
-    value = scanner.JoinQuoted(value, joined);
+    // An item of blanks and tabs alone (or a bare name/value delimiter
+    // between them) names nothing and is skipped like a run of delimiters.
+    if (TrimBlanksAndTabs(name).empty() && TrimBlanksAndTabs(value).empty()) continue;
     if (name == value && nameValue == "=") {
       const std::size_t escaped = item.find(kEscapedEquals);
       if (escaped != npos) {
@@ -155,6 +159,16 @@ std::string CSIPParamListParser::ToString() const {
   out.reserve(WrittenLengthBound());
   AppendTo(out);
   return out;
+}
+
+// Only the one entry that can have the empty name, with the empty value,
+// writes nothing; any other entry writes its name.
+bool CSIPParamListParser::HasWrittenText() const {
+  for (ParamMap::const_iterator it = m_ParamMap.begin(); it != m_ParamMap.end(); ++it) {
+    const CSIPParam* param = it->second;
+    if (param != NULL && !(param->GetParameterName().empty() && param->GetParameterValue().empty())) return true;
+  }
+  return false;
 }
 
 std::size_t CSIPParamListParser::WrittenLengthBound() const {

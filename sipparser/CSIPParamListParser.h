@@ -56,6 +56,9 @@ class VANTREL_API CSIPParamListParser : public ASIPParser {
 
   /// The items in name order; "" for an empty list.
   std::string ToString() const override;
+  /// Whether ToString gives more than "": owners write their ";" and the
+  /// list only then.
+  bool HasWrittenText() const;
 
  private:
   typedef std::map<std::string, CSIPParam*> ParamMap;

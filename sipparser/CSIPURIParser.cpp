@@ -193,11 +193,11 @@ void CSIPURIParser::AppendTo(std::string& out) const {
     out += ':';
     AppendOptionalText(out, m_pPort);
   }
-  if (m_pSIPURIParameters != NULL && m_pSIPURIParameters->GetParamListSize() > 0) {
+  if (m_pSIPURIParameters != NULL && m_pSIPURIParameters->HasWrittenText()) {
     SIPTextWriter::AppendDelimiter(out, kParametersDelimiter);
     m_pSIPURIParameters->AppendTo(out);
   }
-  if (m_pSIPURIHeaders != NULL && m_pSIPURIHeaders->GetParamListSize() > 0) {
+  if (m_pSIPURIHeaders != NULL && m_pSIPURIHeaders->HasWrittenText()) {
     out += '?';
     m_pSIPURIHeaders->AppendTo(out);
   }

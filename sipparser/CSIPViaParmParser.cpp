@@ -133,7 +133,8 @@ long CSIPViaParmParser::Parse(const std::string& viaParm) {
   m_strTransport.assign(rest, blank);
   m_strHost.assign(sentBy, colon);
 
-  if (semicolon == end) return SIP_ERR_SUCCESS;
+  // An empty parameter item at the end is skipped like one in the middle.
+  if (semicolon == end || semicolon + 1 == end) return SIP_ERR_SUCCESS;
   CSIPParamListParser* params = NULL;
   long result = QuerySIPViaParmParameters(&params);
   if (result != SIP_ERR_SUCCESS) return result;
@@ -141,7 +142,7 @@ long CSIPViaParmParser::Parse(const std::string& viaParm) {
 }
 
 std::string CSIPViaParmParser::ToString() const {
-  const bool params = m_pViaParams != NULL && m_pViaParams->GetParamListSize() > 0;
+  const bool params = m_pViaParams != NULL && m_pViaParams->HasWrittenText();
   std::string out;
   // Sized once: the three separators, the fields, ":" and the port, ";" and
   // the parameters.
@@ -163,7 +164,7 @@ void CSIPViaParmParser::AppendTo(std::string& out) const {
     out += ':';
     AppendOptionalText(out, m_pPort);
   }
-  if (m_pViaParams != NULL && m_pViaParams->GetParamListSize() > 0) {
+  if (m_pViaParams != NULL && m_pViaParams->HasWrittenText()) {
     SIPTextWriter::AppendDelimiter(out, kParamsDelimiter);
     m_pViaParams->AppendTo(out);
   }

@@ -12,9 +12,9 @@
 #include "ASIPParser.h"
 #include "CMessageData.h"
 #include "CSIPParamListParser.h"
+#include "SIPItemScanner.h"
 #include "SIPOptionalText.h"
 #include "SIPParserErrorCodes.h"
-#include "platform/FWTokenizer.h"
 
 namespace SIPParserFW {
 
@@ -68,23 +68,19 @@ long ParseCredentialItems(T& object, const SIPCredentialItem<T> (&items)[N], _En
                           const std::string& nameValueDelimiter, Unknown unknown) {
   if (text.empty()) return SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE;
   if (!FitsOptionalText(text.size())) return SIP_PARSE_ERR_TEXT_TOO_LONG;
-  CoreFW::FWTokenizer tokenizer(text, listDelimiter);
-  std::string piece;
+  SIPItemScanner scanner(text, listDelimiter);
+  std::string_view piece;
   std::string joined;
-  while (tokenizer.Next(piece)) {
-    // Name and value are read in place from the piece.
-    const std::size_t split = piece.find(nameValueDelimiter);
-    std::string_view name(piece);
-    std::string_view value(piece);
-    if (split != std::string::npos) {
+  while (scanner.Next(piece)) {
+    // An item that ends inside a quoted string takes the following pieces;
+    // name and value are then read in place from the item.
+    const std::string_view item = scanner.JoinQuoted(piece, joined);
+    const std::size_t split = item.find(nameValueDelimiter);
+    std::string_view name(item);
+    std::string_view value(item);
+    if (split != std::string_view::npos) {
       name = name.substr(0, split);
       value = value.substr(split + nameValueDelimiter.size());
-    }
-    // Only a value with a quote can take further pieces; any other comes
-    // back from the quote joining unchanged, so it is not handed there.
-    if (value.find('"') != std::string_view::npos) {
-      joined = ASIPParser::GetQuotedString(std::string(value), listDelimiter, &tokenizer);
-      value = joined;
     }
     if (trimName) {
       // Blanks only, as CKvString::TrimAll trims.
@@ -92,10 +88,10 @@ long ParseCredentialItems(T& object, const SIPCredentialItem<T> (&items)[N], _En
       name = first == std::string_view::npos ? std::string_view()
                                              : name.substr(first, name.find_last_not_of(' ') + 1 - first);
     }
-    const SIPCredentialItem<T>* item = FindCredentialItem(items, name, rule);
-    if (item != NULL) {
+    const SIPCredentialItem<T>* known = FindCredentialItem(items, name, rule);
+    if (known != NULL) {
       // A later item of the same field replaces the earlier value.
-      SetOptionalText(object.*item->pField, value.data(), value.size());
+      SetOptionalText(object.*known->pField, value.data(), value.size());
       continue;
     }
     const long result = unknown(name, value);

@@ -174,8 +174,10 @@ struct RewriteCase {
 const RewriteCase kRewrites[] = {
     {"empty host drops the @", "sip:a;x=1;b=2@", "sip:a;x=1;b=2", "sip:a;b=2;x=1"},
     {"empty user drops the @ before another", "sip:@@x:1", "sip:@x:1", "sip:x:1"},
-    {"item without name or value", "sip:h;=", "sip:h;", "sip:h"},
-    {"unclosed quote sorted first", "sip:h;xa;b\"", "sip:h;b\";xa", "sip:h;b\"=b\";xa"},
+    // These two read back the same now: an item without name or value is
+    // skipped, and an unclosed quote takes the items after it, wherever.
+    {"item without name or value", "sip:h;=", "sip:h", "sip:h"},
+    {"unclosed quote sorted first", "sip:h;xa;b\"", "sip:h;b\";xa", "sip:h;b\";xa"},
 };
 
 TEST_F(URITest, SomeWrittenTextsReadBackOtherwise) {
