@@ -214,6 +214,23 @@ static_assert(kWriteOrder.count == kMemberCount, "every member is written exactl
 
 bool IsBlankOrTab(char c) { return c == ' ' || c == '\t'; }
 
+// The headers whose grammar allows an empty value: such a line makes its
+// member present and empty, and an empty member writes "Name: ".
+constexpr bool AllowsEmptyValue(_EnumSIPHeaderType row) {
+  switch (row) {
+    case SIP_HEADER_ACCEPT:
+    case SIP_HEADER_ACCEPT_ENCODING:
+    case SIP_HEADER_ACCEPT_LANGUAGE:
+    case SIP_HEADER_ALLOW:
+    case SIP_HEADER_ORGANIZATION:
+    case SIP_HEADER_SUBJECT:
+    case SIP_HEADER_SUPPORTED:
+      return true;
+    default:
+      return false;
+  }
+}
+
 // The first two blanks of a start line [line, end); false when it has fewer.
 bool FindFirstTwoBlanks(const char* line, const char* end, const char*& first, const char*& second) {
   first = std::find(line, end, ' ');
@@ -411,21 +428,22 @@ long CSIPMessageParser::ParseMessageHeaders(const std::string& text, std::size_t
 long CSIPMessageParser::ParseHeaderLine(const char* line, std::size_t length, std::string& value) {
   const char* colon = static_cast<const char*>(std::memchr(line, ':', length));
   if (colon == NULL) return SIP_PARSE_ERR_INVALID_SIP_MESSAGE_HEADER;
-  // Name and value are trimmed of blanks, as CKvString::TrimAll does.
+  // Name and value are trimmed of the blanks and tabs around them.
   const char* nameStart = line;
   const char* nameEnd = colon;
-  while (nameStart < nameEnd && *nameStart == ' ') ++nameStart;
-  while (nameEnd > nameStart && nameEnd[-1] == ' ') --nameEnd;
+  while (nameStart < nameEnd && IsBlankOrTab(*nameStart)) ++nameStart;
+  while (nameEnd > nameStart && IsBlankOrTab(nameEnd[-1])) --nameEnd;
   _EnumSIPHeaderType row = FindHeaderRow(nameStart, static_cast<std::size_t>(nameEnd - nameStart));
   if (row == SIP_HEADER_NONE) return SIP_ERR_SUCCESS;  // not a supported header: skipped
   const char* valueStart = colon + 1;
   const char* valueEnd = line + length;
-  while (valueStart < valueEnd && *valueStart == ' ') ++valueStart;
-  while (valueEnd > valueStart && valueEnd[-1] == ' ') --valueEnd;
+  while (valueStart < valueEnd && IsBlankOrTab(*valueStart)) ++valueStart;
+  while (valueEnd > valueStart && IsBlankOrTab(valueEnd[-1])) --valueEnd;
   value.assign(valueStart, static_cast<std::size_t>(valueEnd - valueStart));
   ASIPParser* member = NULL;
   long code = QueryHeaderMember(row, &member);
   if (code != SIP_ERR_SUCCESS) return code;
+  if (value.empty() && AllowsEmptyValue(row)) return SIP_ERR_SUCCESS;
   return member->Parse(value);
 }
 
