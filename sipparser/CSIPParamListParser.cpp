@@ -21,12 +21,10 @@ const char kEscapedEquals[] = "%3D";
 
 const std::size_t npos = std::string_view::npos;
 
-// Blanks off both ends, as CoreFW::CKvString::TrimAll takes them.
-std::string_view TrimBlanks(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == npos) return std::string_view();
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
+// Names and values lose the blanks and tabs around them, so that one
+// written last on a header line reads back the same when the line's end is
+// trimmed.
+std::string_view TrimBlanks(std::string_view text) { return TrimBlanksAndTabs(text); }
 
 }  // namespace
 
@@ -92,9 +90,6 @@ long CSIPParamListParser::ParseItems(std::string_view text) {
       continue;
     }
     std::string_view value = split == npos ? item : item.substr(split + nameValue.size());
-    // An item of blanks and tabs alone (or a bare name/value delimiter
-    // between them) names nothing and is skipped like a run of delimiters.
-    if (TrimBlanksAndTabs(name).empty() && TrimBlanksAndTabs(value).empty()) continue;
     if (name == value && nameValue == "=") {
       const std::size_t escaped = item.find(kEscapedEquals);
       if (escaped != npos) {
@@ -102,6 +97,9 @@ long CSIPParamListParser::ParseItems(std::string_view text) {
         value = item.substr(escaped + sizeof(kEscapedEquals) - 1);
       }
     }
+    // An item of blanks alone (or a bare name/value delimiter between them)
+    // names nothing and is skipped like a run of delimiters.
+    if (TrimBlanks(name).empty() && TrimBlanks(value).empty()) continue;
     // A rejected item (duplicate, no pair object) is skipped.
     AddTrimmedParameter(name, value);
   }

@@ -185,10 +185,12 @@ void CSIPURIParser::AppendTo(std::string& out) const {
     out += ':';
     AppendOptionalText(out, m_pPassword);
   }
-  if (!m_strHostName.empty()) {
-    if (OptionalTextLength(m_pUserName) != 0 || OptionalTextLength(m_pPassword) != 0) out += '@';
-    out += m_strHostName;
-  }
+  // The "@" ends a user part that is written, even before an empty host, and
+  // one that is empty when the host holds an "@" of its own: otherwise the
+  // text would read back with the user part ending elsewhere.
+  const bool userPart = OptionalTextLength(m_pUserName) != 0 || OptionalTextLength(m_pPassword) != 0;
+  if (userPart || m_strHostName.find('@') != std::string::npos) out += '@';
+  out += m_strHostName;
   if (m_pPort != NULL) {
     out += ':';
     AppendOptionalText(out, m_pPort);

@@ -18,10 +18,14 @@ namespace SIPParserFW {
 
 /// Where a scan of an item's text stands: inside a quoted string (where a
 /// backslash escapes the byte after it) or, when brackets are tracked,
-/// inside "<" and ">" (where a delimiter does not end an item either).
+/// inside "<" and ">" (where a delimiter does not end an item either). Only
+/// the first "<" before the item's parameters (its first ";" outside quotes
+/// and brackets) opens brackets: that is where its one address or URI is
+/// written.
 class SIPEnclosure {
  public:
-  explicit SIPEnclosure(bool brackets) : m_bBrackets(brackets), m_bQuoted(false), m_bBracketed(false), m_Position(0) {}
+  explicit SIPEnclosure(bool brackets)
+      : m_bBrackets(brackets), m_bQuoted(false), m_bBracketed(false), m_bParameters(false), m_Position(0) {}
 
   /// Scans `text` on from where the last scan ended (a text that grew is not
   /// scanned again) and tells whether it ends inside quotes or brackets. A
@@ -40,8 +44,11 @@ class SIPEnclosure {
         if (c == '>') m_bBracketed = false;
       } else if (c == '"') {
         m_bQuoted = true;
-      } else if (c == '<' && m_bBrackets) {
+      } else if (c == '<' && m_bBrackets && !m_bParameters) {
         m_bBracketed = true;
+        m_bBrackets = false;
+      } else if (c == ';') {
+        m_bParameters = true;
       }
       ++m_Position;
     }
@@ -57,6 +64,7 @@ class SIPEnclosure {
   bool m_bBrackets;
   bool m_bQuoted;
   bool m_bBracketed;
+  bool m_bParameters;
   std::size_t m_Position;
 };
 

@@ -66,6 +66,7 @@ const SplitCase kSplit[] = {
      "a=\"x\", b=\"y\\\",z\", c"},
     {"comma inside angle brackets", "<http://h/cgi?a=1,2>;p=i,<http://h/b>", ",", {"<http://h/cgi?a=1,2>;p=i", "<http://h/b>"},
      "<http://h/cgi?a=1,2>;p=i, <http://h/b>"},
+    {"bracket in the parameters opens nothing", "a;x=<b,c", ",", {"a;x=<b", "c"}, "a;x=<b, c"},
     {"bracket inside quotes opens nothing", "\"a<b\" <sip:h>,c", ",", {"\"a<b\" <sip:h>", "c"}, "\"a<b\" <sip:h>, c"},
     {"quoted run of separators joins as one", "\"a,,b\",c", ",", {"\"a,b\"", "c"}, "\"a,b\", c"},
     {"quoted pieces join with the whole delimiter", "\"a,b\";c", ",;", {"\"a,;b\"", "c"}, "\"a,;b\",; c"},

@@ -64,7 +64,9 @@ const ParseCase kParse[] = {
     {"escaped equals only with =", "tag%3Dabc", ";", ":", SIP_ERR_SUCCESS, {{"tag%3Dabc", "tag%3Dabc"}},
      "tag%3Dabc"},
     {"blanks around name and value", " b = 2 ", ";", "=", SIP_ERR_SUCCESS, {{"b", "2"}}, "b=2"},
-    {"tabs are not blanks", "\tb=2", ";", "=", SIP_ERR_SUCCESS, {{"\tb", "2"}}, "\tb=2"},
+    // Tabs count as blanks, so a value written last on a header line reads
+    // back the same when the line's end is trimmed.
+    {"tabs are trimmed like blanks", "\tb=2\t;c\t", ";", "=", SIP_ERR_SUCCESS, {{"b", "2"}, {"c", "c"}}, "b=2; c"},
     {"duplicate keeps the first", "a=1;a=2", ";", "=", SIP_ERR_SUCCESS, {{"a", "1"}}, "a=1"},
     {"duplicate after trimming", "a=1; a =2", ";", "=", SIP_ERR_SUCCESS, {{"a", "1"}}, "a=1"},
     {"empty value keeps its entry", "a=;a=2", ";", "=", SIP_ERR_SUCCESS, {{"a", ""}}, "a="},
