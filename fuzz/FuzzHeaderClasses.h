@@ -133,7 +133,7 @@ inline bool MayReadBackOtherwise(SIPParserFW::ASIPParser* parser, const std::str
   const bool credential = dynamic_cast<SIPParserFW::CSIPAuthorizationParser*>(parser) != nullptr ||
                           dynamic_cast<SIPParserFW::CSIPWWWAuthenticateParser*>(parser) != nullptr ||
                           dynamic_cast<SIPParserFW::CSIPAuthenticationInfoParser*>(parser) != nullptr;
-  return credential && QuoteInAnItemName(value);
+  return QuoteOutOfPlace(value, credential);
 }
 
 }  // namespace fuzzsupport

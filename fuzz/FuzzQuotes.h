@@ -6,8 +6,9 @@
 //   items first) and leaves out text a name-addr ignores (between its ">"
 //   and its parameters), so the quotes left pair up otherwise and cut the
 //   text elsewhere; the round trips do not read such a text back;
-// - a credential or challenge whose item names hold a double quote: a name
-//   that selects a field is written as the field's own name, so the quotes
+// - a text with a double quote where no quoted string belongs (in a name,
+//   inside "<" and ">", in the middle of a value): writing reorders items,
+//   or writes a credential's name as its field's own name, so the quotes
 //   left pair up otherwise; the round trips skip their same-text check (the
 //   text still parses again).
 // Quotes are followed through the whole text, a backslash escaping the byte
@@ -32,10 +33,16 @@ inline bool LeavesQuoteOpen(std::string_view text) {
   return quoted;
 }
 
-/// Whether a name of a "name=value, ..." list holds a double quote.
-inline bool QuoteInAnItemName(std::string_view text) {
+/// Whether a double quote opens where no quoted string belongs: anywhere
+/// but at the start of a value (after "=") or of a list element (a display
+/// name), blanks aside; so in a parameter's name (after a ";"), inside "<"
+/// and ">", in the middle of a value, or, in a credential's "name=value, ..."
+/// list (`commaStartsName`), in an item's name.
+inline bool QuoteOutOfPlace(std::string_view text, bool commaStartsName) {
   bool quoted = false;
-  bool inName = true;
+  bool bracketed = false;
+  bool inName = commaStartsName;
+  bool atStart = true;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
     if (quoted) {
@@ -45,12 +52,25 @@ inline bool QuoteInAnItemName(std::string_view text) {
         quoted = false;
       }
     } else if (c == '"') {
-      if (inName) return true;
+      if (bracketed || inName || !atStart) return true;
       quoted = true;
-    } else if (c == ',') {
+      atStart = false;
+    } else if (bracketed) {
+      if (c == '>') bracketed = false;
+    } else if (c == '<') {
+      bracketed = true;
+      atStart = false;
+    } else if (c == ';') {
       inName = true;
+      atStart = false;
+    } else if (c == ',') {
+      inName = commaStartsName;
+      atStart = true;
     } else if (c == '=') {
       inName = false;
+      atStart = true;
+    } else if (c != ' ' && c != '\t') {
+      atStart = false;
     }
   }
   return false;
@@ -83,8 +103,11 @@ bool AnyLine(std::string_view text, Test test) {
 
 inline bool AnyLineLeavesQuoteOpen(std::string_view text) { return AnyLine(text, LeavesQuoteOpen); }
 
-inline bool AnyCredentialNameHoldsAQuote(std::string_view text) {
-  return AnyLine(text, [](std::string_view line) { return IsCredentialLine(line) && QuoteInAnItemName(line); });
+inline bool AnyLineHoldsAQuoteOutOfPlace(std::string_view text) {
+  return AnyLine(text, [](std::string_view line) {
+    const std::size_t colon = line.find(':');
+    return colon != std::string_view::npos && QuoteOutOfPlace(line.substr(colon + 1), IsCredentialLine(line));
+  });
 }
 
 }  // namespace fuzzsupport

@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CSIPMessageParser* again = CSIPMessageParser::GetAvailable();
     if (again == nullptr) std::abort();
     if (again->Parse(written) != SIPParserFW::SIP_ERR_SUCCESS) std::abort();
-    if (!fuzzsupport::AnyCredentialNameHoldsAQuote(text) && again->ToString() != written) std::abort();
+    if (!fuzzsupport::AnyLineHoldsAQuoteOutOfPlace(text) && again->ToString() != written) std::abort();
     again->Release();
   }
   return 0;

@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "SIPItemScanner.h"
+#include "SIPOwnText.h"
 #include "SIPParserErrorCodes.h"
 #include "SIPTextWriter.h"
-#include "SIPOwnText.h"
 
 ORBELIN_DEFINE_POOL(SIPParserFW::CSIPParamListParser);
 

@@ -5,10 +5,11 @@
 
 #include "CMessageData.h"
 #include "CSIPParamListParser.h"
+#include "SIPItemScanner.h"
 #include "SIPOptionalText.h"
+#include "SIPOwnText.h"
 #include "SIPParserErrorCodes.h"
 #include "SIPTextWriter.h"
-#include "SIPOwnText.h"
 
 ORBELIN_DEFINE_POOL(SIPParserFW::CSIPViaParmParser);
 
@@ -103,7 +104,8 @@ long CSIPViaParmParser::Parse(const std::string& viaParm) {
   }
   const char* const begin = viaParm.data();
   const char* const end = begin + viaParm.size();
-  const char* const semicolon = std::find(begin, end, ';');
+  // A ";" inside a quoted string is no parameters' delimiter.
+  const char* const semicolon = begin + std::min(FindUnquoted(viaParm, ';'), viaParm.size());
 
   const char* const firstSlash = std::find(begin, semicolon, '/');
   if (firstSlash == semicolon) return SIP_PARSE_ERR_INVALID_VIA_PARM;

@@ -68,6 +68,26 @@ class SIPEnclosure {
   std::size_t m_Position;
 };
 
+/// The first `wanted` at or after `from` that lies outside double-quoted
+/// text (a backslash escapes the byte after it inside quotes); npos when
+/// there is none. A quote that is never closed quotes nothing: no later quote
+/// can close it, so the rest is read as plain text.
+inline std::size_t FindUnquoted(std::string_view text, char wanted, std::size_t from = 0) {
+  bool quotesClose = true;
+  for (std::size_t i = from; i < text.size(); ++i) {
+    if (text[i] == wanted) return i;
+    if (text[i] != '"' || !quotesClose) continue;
+    std::size_t close = i + 1;
+    while (close < text.size() && text[close] != '"') close += text[close] == '\\' ? 2 : 1;
+    if (close >= text.size()) {
+      quotesClose = false;
+    } else {
+      i = close;
+    }
+  }
+  return std::string_view::npos;
+}
+
 /// Blanks and tabs off both ends.
 inline std::string_view TrimBlanksAndTabs(std::string_view text) {
   const std::size_t first = text.find_first_not_of(" \t");

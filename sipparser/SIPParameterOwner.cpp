@@ -1,4 +1,6 @@
 #include "SIPParameterOwner.h"
+
+#include "SIPItemScanner.h"
 #include "SIPOwnText.h"
 
 #include <utility>
@@ -46,7 +48,7 @@ long ParseParameters(CSIPParamListParser*& list, const std::string& tail) {
 
 long ParseToken(const std::string& value, std::string& token, CSIPParamListParser*& list, long emptyHeadCode) {
   if (IsOwnText(value, token)) return ParseToken(std::string(value), token, list, emptyHeadCode);
-  const long result = Parse(value, value.find(';'), list, [&token, emptyHeadCode](std::string_view head) {
+  const long result = Parse(value, FindUnquoted(value, ';'), list, [&token, emptyHeadCode](std::string_view head) {
     if (head.empty() && emptyHeadCode != SIP_ERR_SUCCESS) return emptyHeadCode;
     token.assign(head);
     return SIP_ERR_SUCCESS;

@@ -62,6 +62,8 @@ const std::vector<TokenCase> kUncheckedToken = {
     {"en-gb;q=0.8", SIP_ERR_SUCCESS, "en-gb", "q=0.8", "en-gb;q=0.8"},
     {";q=0.5", SIP_ERR_SUCCESS, "", "q=0.5", ";q=0.5"},
     {" gzip ;q=1", SIP_ERR_SUCCESS, " gzip ", "q=1", " gzip ;q=1"},
+    // A ";" inside a quoted string does not start the parameters.
+    {"\"a;b\";q=1", SIP_ERR_SUCCESS, "\"a;b\"", "q=1", "\"a;b\";q=1"},
     // A value that leaves nothing to write is as empty as "".
     {";", SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE, "", nullptr, ""},
     {"; ", SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE, "", "", ""},
@@ -86,6 +88,9 @@ const std::vector<TokenCase> kInfo = {
     {"<sip:a@h;transport=tcp>;purpose=icon", SIP_ERR_SUCCESS, "sip:a@h;transport=tcp", "purpose=icon",
      "<sip:a@h;transport=tcp>;purpose=icon"},
     {"<sip:a;x=1>", SIP_ERR_SUCCESS, "sip:a;x=1", nullptr, "<sip:a;x=1>"},
+    // Brackets inside a quoted string are no URI's.
+    {"\"<x>\" <a>;p=1", SIP_ERR_SUCCESS, "a", "p=1", "<a>;p=1"},
+    {"\"<x>\"", SIP_PARSE_ERR_INVALID_ABSOLUTE_URI, "was", nullptr, "<was>"},
     {"<a;b>c;d=1", SIP_ERR_SUCCESS, "a;b", "d=1", "<a;b>;d=1"},
     // Without a closing ">" the head ends at the first ";".
     {"<sip:a;x=1", SIP_PARSE_ERR_INVALID_ABSOLUTE_URI, "was", nullptr, "<was>"},
