@@ -43,7 +43,9 @@ long ParseParameters(CSIPParamListParser*& list, const std::string& tail) {
   CSIPParamListParser* params = NULL;
   long result = Query(list, &params);
   if (result != SIP_ERR_SUCCESS) return result;
-  return params->Parse(tail, kParametersDelimiter, kNameValueDelimiter);
+  // Blank items are skipped like empty ones: the list stays, empty.
+  result = params->Parse(tail, kParametersDelimiter, kNameValueDelimiter);
+  return result == SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE ? SIP_ERR_SUCCESS : result;
 }
 
 long ParseToken(const std::string& value, std::string& token, CSIPParamListParser*& list, long emptyHeadCode) {

@@ -84,6 +84,7 @@ const std::vector<TokenCase> kInfo = {
     {"<x:ring.wav>;purpose=icon", SIP_ERR_SUCCESS, "x:ring.wav", "purpose=icon", "<x:ring.wav>;purpose=icon"},
     {"x <a> y", SIP_ERR_SUCCESS, "a", nullptr, "<a>"},
     {"a>b<c", SIP_ERR_SUCCESS, "c", nullptr, "<c>"},
+    {"a>b<c>", SIP_ERR_SUCCESS, "c", nullptr, "<c>"},
     // A ";" inside the brackets belongs to the URI.
     {"<sip:a@h;transport=tcp>;purpose=icon", SIP_ERR_SUCCESS, "sip:a@h;transport=tcp", "purpose=icon",
      "<sip:a@h;transport=tcp>;purpose=icon"},
