@@ -22,8 +22,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (copy->ToString() != written) std::abort();
   message->Release();
   copy->Release();
-  const bool readBack = !fuzzsupport::AnyLineLeavesQuoteOpen(text) &&
-                        !fuzzsupport::AnyLineHoldsAQuoteOutOfPlace(text) && !fuzzsupport::RepeatsACredentialHeader(text);
+  using namespace fuzzsupport;
+  const bool readBack =
+      !AnyLineLeavesQuoteOpen(text) && !AnyLineHoldsAQuoteOutOfPlace(text) && !RepeatsACredentialHeader(text);
   if (code == SIPParserFW::SIP_ERR_SUCCESS && readBack) {
     CSIPMessageParser* again = CSIPMessageParser::GetAvailable();
     if (again == nullptr) std::abort();

@@ -47,6 +47,7 @@ const std::vector<TokenCase> kMediaRange = {
     // blank items make an empty list, which writes no ";".
     {"application/sdp;", SIP_ERR_SUCCESS, "application|sdp", nullptr, "application/sdp"},
     {"application/sdp; ", SIP_ERR_SUCCESS, "application|sdp", "", "application/sdp"},
+    {"application/sdp \t; ", SIP_ERR_SUCCESS, "application|sdp", "", "application/sdp"},
     {"application/sdp;a=1;", SIP_ERR_SUCCESS, "application|sdp", "a=1", "application/sdp;a=1"},
     {"text", SIP_PARSE_ERR_MEDIA_SUB_TYPE_NOT_DEFINED, "was|was", nullptr, "was/was"},
     {"text/", SIP_PARSE_ERR_MEDIA_SUB_TYPE_NOT_DEFINED, "was|was", nullptr, "was/was"},
@@ -68,6 +69,7 @@ const std::vector<TokenCase> kUncheckedToken = {
     {";", SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE, "", nullptr, ""},
     {"; ", SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE, "", "", ""},
     {"gzip; ", SIP_ERR_SUCCESS, "gzip", "", "gzip"},
+    {"gzip ;", SIP_ERR_SUCCESS, "gzip", nullptr, "gzip"},
     {"", SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE, "was", nullptr, "was"},
 };
 
