@@ -78,8 +78,10 @@ inline bool QuoteOutOfPlace(std::string_view text, bool commaStartsName) {
       atElement = !commaStartsName;
       atValue = false;
     } else if (c == '=') {
+      // Only a name's "=" starts a value; one in an element's head (a URI's)
+      // does not.
+      atValue = inName;
       inName = false;
-      atValue = true;
       atElement = false;
     } else if (c != ' ' && c != '\t') {
       atValue = atElement = false;
