@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "SIPItemScanner.h"
+#include "SIPOwnText.h"
 #include "SIPParserErrorCodes.h"
 #include "SIPTextWriter.h"
 
@@ -19,12 +20,10 @@ const char kEscapedEquals[] = "%3D";
 
 const std::size_t npos = std::string_view::npos;
 
-// Blanks off both ends, as CoreFW::CKvString::TrimAll takes them.
-std::string_view TrimBlanks(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == npos) return std::string_view();
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
+// Names and values lose the blanks and tabs around them, so that one
+// written last on a header line reads back the same when the line's end is
+// trimmed.
+std::string_view TrimBlanks(std::string_view text) { return TrimBlanksAndTabs(text); }
 
 }  // namespace
 
@@ -54,6 +53,9 @@ void CSIPParamListParser::CopyCSIPParamListParserData(const CSIPParamListParser&
 
 long CSIPParamListParser::Parse(const std::string& text, const std::string& listDelimiter,
                                 const std::string& nameValueDelimiter) {
+  if (IsOwnText(text, m_strParametersDelimiter, m_strParamAndValueDelimiter)) {
+    return Parse(std::string(text), listDelimiter, nameValueDelimiter);
+  }
   // Owners parse with the delimiters their list already holds, mostly.
   if (m_strParametersDelimiter != listDelimiter) m_strParametersDelimiter = listDelimiter;
   if (m_strParamAndValueDelimiter != nameValueDelimiter) m_strParamAndValueDelimiter = nameValueDelimiter;
@@ -64,28 +66,36 @@ long CSIPParamListParser::ParseText(std::string_view text, const char* listDelim
                                     const char* nameValueDelimiter) {
   if (m_strParametersDelimiter != listDelimiter) m_strParametersDelimiter = listDelimiter;
   if (m_strParamAndValueDelimiter != nameValueDelimiter) m_strParamAndValueDelimiter = nameValueDelimiter;
-  return ParseItems(text);
+  bool items = false;
+  return ParseItems(text, items);
 }
 
-long CSIPParamListParser::Parse(const std::string& text) { return ParseItems(text); }
+// A text of delimiters and blank items holds nothing: it is as empty as "".
+long CSIPParamListParser::Parse(const std::string& text) {
+  bool items = false;
+  const long result = ParseItems(text, items);
+  return result == SIP_ERR_SUCCESS && !items ? SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE : result;
+}
 
-long CSIPParamListParser::ParseItems(std::string_view text) {
+long CSIPParamListParser::ParseItems(std::string_view text, bool& items) {
   if (text.empty()) return SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE;
   const std::string& nameValue = m_strParamAndValueDelimiter;
   SIPItemScanner scanner(text, m_strParametersDelimiter);
   std::string joined;
-  std::string_view item;
-  while (scanner.Next(item)) {
+  std::string_view piece;
+  while (scanner.Next(piece)) {
+    // A quoted string anywhere in the item may hold list delimiters: the
+    // item takes the following pieces until the quotes close.
+    const std::string_view item = scanner.JoinQuoted(piece, joined);
     // An empty name/value delimiter splits nothing: every item is a flag.
     const std::size_t split = nameValue.empty() ? npos : item.find(nameValue);
     std::string_view name = item.substr(0, split);
     if (name == kLooseRouteName) {
+      items = true;
       AddTrimmedParameter(name, std::string_view());
       continue;
     }
     std::string_view value = split == npos ? item : item.substr(split + nameValue.size());
-    // A quoted value may hold list delimiters: it takes the following pieces.
-    value = scanner.JoinQuoted(value, joined);
     if (name == value && nameValue == "=") {
       const std::size_t escaped = item.find(kEscapedEquals);
       if (escaped != npos) {
@@ -93,6 +103,10 @@ long CSIPParamListParser::ParseItems(std::string_view text) {
         value = item.substr(escaped + sizeof(kEscapedEquals) - 1);
       }
     }
+    // An item of blanks alone (or a bare name/value delimiter between them)
+    // names nothing and is skipped like a run of delimiters.
+    if (TrimBlanks(name).empty() && TrimBlanks(value).empty()) continue;
+    items = true;
     // A rejected item (duplicate, no pair object) is skipped.
     AddTrimmedParameter(name, value);
   }
@@ -150,6 +164,16 @@ std::string CSIPParamListParser::ToString() const {
   out.reserve(WrittenLengthBound());
   AppendTo(out);
   return out;
+}
+
+// Only the one entry that can have the empty name, with the empty value,
+// writes nothing; any other entry writes its name.
+bool CSIPParamListParser::HasWrittenText() const {
+  for (ParamMap::const_iterator it = m_ParamMap.begin(); it != m_ParamMap.end(); ++it) {
+    const CSIPParam* param = it->second;
+    if (param != NULL && !(param->GetParameterName().empty() && param->GetParameterValue().empty())) return true;
+  }
+  return false;
 }
 
 std::size_t CSIPParamListParser::WrittenLengthBound() const {

@@ -37,8 +37,9 @@ class VANTREL_API CSIPParamListParser : public ASIPParser {
   /// is already held is skipped. 0, or the code for an empty text.
   long Parse(const std::string& text) override;
 
-  /// Adds one item, both texts trimmed of blanks: 0, the duplicate code when
-  /// the name is held with a non-empty value, or the code for no pair object.
+  /// Adds one item, both texts trimmed of blanks and tabs: 0, the duplicate
+  /// code when the name is held with a non-empty value, or the code for no
+  /// pair object.
   long AddParameter(const std::string& name, const std::string& value);
   /// The value held under exactly `name`; "" when absent.
   std::string GetParameterValue(const std::string& name) const;
@@ -56,16 +57,21 @@ class VANTREL_API CSIPParamListParser : public ASIPParser {
 
   /// The items in name order; "" for an empty list.
   std::string ToString() const override;
+  /// Whether ToString gives more than "": owners write their ";" and the
+  /// list only then.
+  bool HasWrittenText() const;
 
  private:
   typedef std::map<std::string, CSIPParam*> ParamMap;
 
   void ReleaseParameters() override;
 
-  // Parse with both delimiters given, on a view of the text.
+  // Parse with both delimiters given, on a view of the text, for the owners:
+  // a text of blank items alone gives 0, as an owner skips such items.
   long ParseText(std::string_view text, const char* listDelimiter, const char* nameValueDelimiter);
-  // Parse with the delimiters held, on a view of the text.
-  long ParseItems(std::string_view text);
+  // Parse with the delimiters held, on a view of the text; `items` tells
+  // whether the text held an item that is not blank.
+  long ParseItems(std::string_view text, bool& items);
   long AddTrimmedParameter(std::string_view name, std::string_view value);
   // At least the length ToString gives.
   std::size_t WrittenLengthBound() const;

@@ -35,9 +35,15 @@ template <class StoreHead>
 long Parse(const std::string& value, std::size_t split, CSIPParamListParser*& list, StoreHead storeHead) {
   if (value.empty()) return SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE;
   long result = storeHead(std::string_view(value).substr(0, split));
-  if (result != SIP_ERR_SUCCESS || split == std::string::npos) return result;
+  // An empty parameter item at the end is skipped like one in the middle.
+  if (result != SIP_ERR_SUCCESS || split == std::string::npos || split + 1 == value.size()) return result;
   return ParseParameters(list, value.substr(split + 1));
 }
+
+/// When the parameters after a head write nothing (";" and blanks alone),
+/// the blanks and tabs before that ";" go too: the head's `last` field would
+/// end the written text with them.
+void TrimBeforeSkippedParameters(std::string& last, const CSIPParamListParser* list);
 
 /// The frame for a value whose head is one token, stored as written in
 /// `token`; an empty head gives `emptyHeadCode` unless that is 0.

@@ -52,7 +52,9 @@ struct ParseCase {
 
 const ParseCase kParse[] = {
     {"empty text", "", ";", "=", SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE, {}, ""},
-    {"delimiters only", ";;;", ";", "=", SIP_ERR_SUCCESS, {}, ""},
+    // A text that holds no item is as empty as "" (owners skip it).
+    {"delimiters only", ";;;", ";", "=", SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE, {}, ""},
+    {"delimiters and blanks only", " ; \t;= ", ";", "=", SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE, {}, ""},
     {"empty items skipped", ";;a=1;;", ";", "=", SIP_ERR_SUCCESS, {{"a", "1"}}, "a=1"},
     {"lr drops its value", "lr=on", ";", "=", SIP_ERR_SUCCESS, {{"lr", ""}}, "lr"},
     {"flag holds its name", "maddr", ";", "=", SIP_ERR_SUCCESS, {{"maddr", "maddr"}}, "maddr"},
@@ -64,7 +66,9 @@ const ParseCase kParse[] = {
     {"escaped equals only with =", "tag%3Dabc", ";", ":", SIP_ERR_SUCCESS, {{"tag%3Dabc", "tag%3Dabc"}},
      "tag%3Dabc"},
     {"blanks around name and value", " b = 2 ", ";", "=", SIP_ERR_SUCCESS, {{"b", "2"}}, "b=2"},
-    {"tabs are not blanks", "\tb=2", ";", "=", SIP_ERR_SUCCESS, {{"\tb", "2"}}, "\tb=2"},
+    // Tabs count as blanks, so a value written last on a header line reads
+    // back the same when the line's end is trimmed.
+    {"tabs are trimmed like blanks", "\tb=2\t;c\t", ";", "=", SIP_ERR_SUCCESS, {{"b", "2"}, {"c", "c"}}, "b=2; c"},
     {"duplicate keeps the first", "a=1;a=2", ";", "=", SIP_ERR_SUCCESS, {{"a", "1"}}, "a=1"},
     {"duplicate after trimming", "a=1; a =2", ";", "=", SIP_ERR_SUCCESS, {{"a", "1"}}, "a=1"},
     {"empty value keeps its entry", "a=;a=2", ";", "=", SIP_ERR_SUCCESS, {{"a", ""}}, "a="},
@@ -86,7 +90,12 @@ const ParseCase kParse[] = {
      {{"x", "\"p\\;q\""}, {"y", "1"}}, "x=\"p\\;q\"; y=1"},
     {"escaped quote does not close", "x=\"a\\\";b\";c=1", ";", "=", SIP_ERR_SUCCESS,
      {{"c", "1"}, {"x", "\"a\\\";b\""}}, "c=1; x=\"a\\\";b\""},
-    {"lr value is not joined", "lr=\"a;b=2", ";", "=", SIP_ERR_SUCCESS, {{"b", "2"}, {"lr", ""}}, "b=2; lr"},
+    {"lr value takes its quoted pieces, then is dropped", "lr=\"a;b=2", ";", "=", SIP_ERR_SUCCESS, {{"lr", ""}}, "lr"},
+    {"later quoted string keeps its delimiter", "a=\"x\" \"y;z\";b=1", ";", "=", SIP_ERR_SUCCESS,
+     {{"a", "\"x\" \"y;z\""}, {"b", "1"}}, "a=\"x\" \"y;z\"; b=1"},
+    {"flag with a quoted delimiter stays one flag", "\"p;q\";b=1", ";", "=", SIP_ERR_SUCCESS,
+     {{"\"p;q\"", "\"p;q\""}, {"b", "1"}}, "\"p;q\"; b=1"},
+    {"items of blanks and tabs are skipped", " ;\t; = ;a=1; ", ";", "=", SIP_ERR_SUCCESS, {{"a", "1"}}, "a=1"},
     {"header list", "subject=x&priority=urgent", "&", "=", SIP_ERR_SUCCESS,
      {{"priority", "urgent"}, {"subject", "x"}}, "priority=urgent& subject=x"},
     {"comma list with quoted comma", "realm=\"a,b\",nonce=1", ",", "=", SIP_ERR_SUCCESS,
