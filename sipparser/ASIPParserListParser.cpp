@@ -70,13 +70,18 @@ long ASIPParserListParser::Parse(const std::string& text) {
   std::string_view piece;
   std::string joined;
   std::string item;
+  bool parsed = false;
   while (scanner.Next(piece)) {
-    const std::string_view quoted = scanner.JoinQuoted(piece, joined);
+    // A delimiter inside a quoted string or inside "<" and ">" ends no item.
+    // Items reach their element without the blanks and tabs around them;
+    // an item of blanks alone is skipped like a run of delimiters.
+    const std::string_view quoted = TrimBlanksAndTabs(scanner.JoinQuoted(piece, joined, true));
+    if (quoted.empty()) continue;
+    parsed = true;
     ASIPParser* element = NULL;
     long result = QueryAvailableParser(&element);
     if (result != SIP_ERR_SUCCESS) return result;
-    // Items reach their element untrimmed: the element class decides on
-    // blanks. An item that is the whole text is handed on as it stands.
+    // An item that is the whole text is handed on as it stands.
     const bool whole = quoted.data() == text.data() && quoted.size() == text.size();
     if (!whole) item.assign(quoted.data(), quoted.size());
     result = element->Parse(whole ? text : item);
@@ -86,7 +91,8 @@ long ASIPParserListParser::Parse(const std::string& text) {
     }
     AddSIPParser(element);
   }
-  return SIP_ERR_SUCCESS;
+  // A text of delimiters and blanks holds no item: it is as empty as "".
+  return parsed ? SIP_ERR_SUCCESS : SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE;
 }
 
 std::string ASIPParserListParser::ToString() const {

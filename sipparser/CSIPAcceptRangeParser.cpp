@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "SIPParameterOwner.h"
+#include "SIPOwnText.h"
 
 ORBELIN_DEFINE_POOL(SIPParserFW::CSIPAcceptRangeParser);
 
@@ -39,6 +40,7 @@ long CSIPAcceptRangeParser::QuerySIPAcceptRangeParameters(CSIPParamListParser** 
 }
 
 long CSIPAcceptRangeParser::Parse(const std::string& value) {
+  if (IsOwnText(value, m_strMediaType, m_strMediaSubType)) return Parse(std::string(value));
   return SIPParameterOwner::Parse(value, value.find(';'), m_pSIPAcceptRangeParameters, [this](std::string_view head) {
     // The subtype is all after the first "/", further "/" included.
     std::string_view::size_type slash = head.find('/');

@@ -1,6 +1,7 @@
 #include "CSIPCSeqParser.h"
 
 #include "SIPParserErrorCodes.h"
+#include "SIPOwnText.h"
 
 ORBELIN_DEFINE_POOL(SIPParserFW::CSIPCSeqParser);
 
@@ -29,6 +30,7 @@ const std::string& CSIPCSeqParser::GetMethod() const { return m_strMethod; }
 
 long CSIPCSeqParser::Parse(const std::string& text) {
   if (text.empty()) return SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE;
+  if (IsOwnText(text, m_strNumber, m_strMethod)) return Parse(std::string(text));
   std::string::size_type blank = text.find(' ');
   if (blank == std::string::npos) return SIP_PARSE_ERR_INVALID_SIP_CSEQ;
   // Neither part is trimmed or checked; the method keeps any further blanks.

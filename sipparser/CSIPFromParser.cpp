@@ -83,6 +83,7 @@ void CSIPFromParser::CopyCSIPFromParserData(const CSIPFromParser& other) {
 
 long CSIPFromParser::Parse(const std::string& value) {
   if (value.empty()) return SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE;
+  if (!FitsOptionalText(value.size())) return SIP_PARSE_ERR_TEXT_TOO_LONG;
   const std::size_t open = FindUnquoted(value, '<', 0);
   const std::size_t close = FindUnquoted(value, '>', open == npos ? 0 : open + 1);
   // A "<" without a ">" after it, or a ">" without any "<".
@@ -107,7 +108,8 @@ long CSIPFromParser::Parse(const std::string& value) {
   long result = QuerySIPURIParser(&parser);
   if (result != SIP_ERR_SUCCESS) return result;
   result = parser->ParseText(uri);
-  if (result != SIP_ERR_SUCCESS || semicolon == npos) return result;
+  // An empty parameter item at the end is skipped like one in the middle.
+  if (result != SIP_ERR_SUCCESS || semicolon == npos || semicolon + 1 == text.size()) return result;
   CSIPParamListParser* parameters = NULL;
   result = SIPParameterOwner::Query(m_pSIPFromParameters, &parameters);
   if (result != SIP_ERR_SUCCESS) return result;
@@ -117,7 +119,7 @@ long CSIPFromParser::Parse(const std::string& value) {
 // No blank is put between the display name and "<": the display name holds
 // whatever blank was written.
 std::string CSIPFromParser::ToString() const {
-  const bool parameters = m_pSIPFromParameters != NULL && m_pSIPFromParameters->GetParamListSize() > 0;
+  const bool parameters = m_pSIPFromParameters != NULL && m_pSIPFromParameters->HasWrittenText();
   std::string out;
   // The display name, the brackets, the URI, ";" and the parameters.
   out.reserve(OptionalTextLength(m_pDisplayName) + 3 +
@@ -134,7 +136,7 @@ void CSIPFromParser::AppendTo(std::string& out) const {
     m_pSIPURIParser->AppendTo(out);
     if (m_bURLAngularBracket) out += '>';
   }
-  if (m_pSIPFromParameters != NULL && m_pSIPFromParameters->GetParamListSize() > 0) {
+  if (m_pSIPFromParameters != NULL && m_pSIPFromParameters->HasWrittenText()) {
     SIPTextWriter::AppendDelimiter(out, kParametersDelimiter);
     m_pSIPFromParameters->AppendTo(out);
   }

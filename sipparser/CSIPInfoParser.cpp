@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "SIPParameterOwner.h"
+#include "SIPOwnText.h"
 
 ORBELIN_DEFINE_POOL(SIPParserFW::CSIPInfoParser);
 
@@ -29,6 +30,7 @@ VANTREL_DEFINE_TOKEN_PARAMETERS_PARSER(CSIPInfoParser, m_strAbsoluteURI, SetAbso
                                        m_pSIPInfoParameters, GetSIPInfoParameters, QuerySIPInfoParameters)
 
 long CSIPInfoParser::Parse(const std::string& value) {
+  if (IsOwnText(value, m_strAbsoluteURI)) return Parse(std::string(value));
   return SIPParameterOwner::Parse(value, FindParameters(value), m_pSIPInfoParameters, [this](std::string_view head) {
     std::string_view::size_type open = head.find('<');
     std::string_view::size_type close = head.find('>');

@@ -8,6 +8,7 @@
 #include "SIPOptionalText.h"
 #include "SIPParserErrorCodes.h"
 #include "SIPTextWriter.h"
+#include "SIPOwnText.h"
 
 ORBELIN_DEFINE_POOL(SIPParserFW::CSIPViaParmParser);
 
@@ -96,6 +97,10 @@ long CSIPViaParmParser::QuerySIPViaParmParameters(CSIPParamListParser** out) {
 // Read in place: each field is assigned straight from the text.
 long CSIPViaParmParser::Parse(const std::string& viaParm) {
   if (viaParm.empty()) return SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE;
+  if (!FitsOptionalText(viaParm.size())) return SIP_PARSE_ERR_TEXT_TOO_LONG;
+  if (IsOwnText(viaParm, m_strProtocolName, m_strProtocolVersion, m_strTransport, m_strHost)) {
+    return Parse(std::string(viaParm));
+  }
   const char* const begin = viaParm.data();
   const char* const end = begin + viaParm.size();
   const char* const semicolon = std::find(begin, end, ';');
@@ -128,7 +133,8 @@ long CSIPViaParmParser::Parse(const std::string& viaParm) {
   m_strTransport.assign(rest, blank);
   m_strHost.assign(sentBy, colon);
 
-  if (semicolon == end) return SIP_ERR_SUCCESS;
+  // An empty parameter item at the end is skipped like one in the middle.
+  if (semicolon == end || semicolon + 1 == end) return SIP_ERR_SUCCESS;
   CSIPParamListParser* params = NULL;
   long result = QuerySIPViaParmParameters(&params);
   if (result != SIP_ERR_SUCCESS) return result;
@@ -136,7 +142,7 @@ long CSIPViaParmParser::Parse(const std::string& viaParm) {
 }
 
 std::string CSIPViaParmParser::ToString() const {
-  const bool params = m_pViaParams != NULL && m_pViaParams->GetParamListSize() > 0;
+  const bool params = m_pViaParams != NULL && m_pViaParams->HasWrittenText();
   std::string out;
   // Sized once: the three separators, the fields, ":" and the port, ";" and
   // the parameters.
@@ -158,7 +164,7 @@ void CSIPViaParmParser::AppendTo(std::string& out) const {
     out += ':';
     AppendOptionalText(out, m_pPort);
   }
-  if (m_pViaParams != NULL && m_pViaParams->GetParamListSize() > 0) {
+  if (m_pViaParams != NULL && m_pViaParams->HasWrittenText()) {
     SIPTextWriter::AppendDelimiter(out, kParamsDelimiter);
     m_pViaParams->AppendTo(out);
   }
