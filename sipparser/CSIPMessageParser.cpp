@@ -95,7 +95,7 @@ _EnumSIPHeaderType FindHeaderRow(const char* name, std::size_t length) {
 }
 
 // The table's list column matches the member classes.
-#define VANTREL_CHECK_LIST_ROW(Name, Class, Row, Code, IsList) \
+#define VANTREL_CHECK_LIST_ROW(Name, Class, Row, Number, Lower, Canonical, Compact, Code, IsList) \
   static_assert(std::is_base_of_v<ASIPParserListParser, Class> == IsList, #Class);
 VANTREL_SIP_MESSAGE_HEADERS(VANTREL_CHECK_LIST_ROW)
 #undef VANTREL_CHECK_LIST_ROW
@@ -177,7 +177,7 @@ constexpr _EnumSIPHeaderType kWriteFirst[] = {
 };
 
 constexpr _EnumSIPHeaderType kMemberOrder[] = {
-#define VANTREL_MEMBER_ROW(Name, Class, Row, Code, IsList) Row,
+#define VANTREL_MEMBER_ROW(Name, Class, Row, Number, Lower, Canonical, Compact, Code, IsList) Row,
     VANTREL_SIP_MESSAGE_HEADERS(VANTREL_MEMBER_ROW)
 #undef VANTREL_MEMBER_ROW
 };
@@ -250,7 +250,7 @@ void CSIPMessageParser::ReleaseCSIPMessageParserData() {
   ReleaseMember(m_pSIPVersionData);
   ReleaseMember(m_pSIPStatusCodeData);
   ReleaseMember(m_pSIPReasonPhraseData);
-#define VANTREL_RELEASE_MEMBER(Name, Class, Row, Code, IsList) ReleaseMember(m_pSIP##Name##Parser);
+#define VANTREL_RELEASE_MEMBER(Name, Class, Row, Number, Lower, Canonical, Compact, Code, IsList) ReleaseMember(m_pSIP##Name##Parser);
   VANTREL_SIP_MESSAGE_HEADERS(VANTREL_RELEASE_MEMBER)
 #undef VANTREL_RELEASE_MEMBER
   ReleaseMember(m_pSIPMessageBodyData);
@@ -262,7 +262,7 @@ void CSIPMessageParser::CopyCSIPMessageParserData(const CSIPMessageParser& other
   m_pSIPVersionData = CopyMember(other.m_pSIPVersionData);
   m_pSIPStatusCodeData = CopyMember(other.m_pSIPStatusCodeData);
   m_pSIPReasonPhraseData = CopyMember(other.m_pSIPReasonPhraseData);
-#define VANTREL_COPY_MEMBER(Name, Class, Row, Code, IsList) \
+#define VANTREL_COPY_MEMBER(Name, Class, Row, Number, Lower, Canonical, Compact, Code, IsList) \
   m_pSIP##Name##Parser = CopyMember(other.m_pSIP##Name##Parser);
   VANTREL_SIP_MESSAGE_HEADERS(VANTREL_COPY_MEMBER)
 #undef VANTREL_COPY_MEMBER
@@ -305,7 +305,7 @@ long CSIPMessageParser::QuerySIPMessageBodyData(CoreFW::CMessageData** out) {
 }
 CSIPURIParser* CSIPMessageParser::GetSIPRequestURIParser() const { return m_pSIPRequestURIParser; }
 
-#define VANTREL_DEFINE_MESSAGE_HEADER(Name, Class, Row, Code, IsList)              \
+#define VANTREL_DEFINE_MESSAGE_HEADER(Name, Class, Row, Number, Lower, Canonical, Compact, Code, IsList)              \
   long CSIPMessageParser::QuerySIP##Name##Parser(Class** out) {                    \
     return QueryMember(m_pSIP##Name##Parser, out, Code);                           \
   }                                                                                \
@@ -316,7 +316,7 @@ VANTREL_SIP_MESSAGE_HEADERS(VANTREL_DEFINE_MESSAGE_HEADER)
 long CSIPMessageParser::QueryHeaderMember(_EnumSIPHeaderType row, ASIPParser** out) {
   *out = NULL;
   switch (row) {
-#define VANTREL_QUERY_ROW_CASE(Name, Class, Row, Code, IsList) \
+#define VANTREL_QUERY_ROW_CASE(Name, Class, Row, Number, Lower, Canonical, Compact, Code, IsList) \
   case Row: {                                                  \
     Class* member = NULL;                                      \
     long code = QuerySIP##Name##Parser(&member);               \
@@ -468,7 +468,7 @@ std::string CSIPMessageParser::ToString() const {
   HeaderWriter writer(out, m_strColonDelimiter, m_strCRLFDelimiter);
   for (_EnumSIPHeaderType row : kWriteOrder.rows) {
     switch (row) {
-#define VANTREL_WRITE_ROW_CASE(Name, Class, Row, Code, IsList) \
+#define VANTREL_WRITE_ROW_CASE(Name, Class, Row, Number, Lower, Canonical, Compact, Code, IsList) \
   case Row:                                                    \
     writer.Write(Row, m_pSIP##Name##Parser);                   \
     break;
