@@ -106,6 +106,8 @@ const char* ASIPParser::GetRuntimeHeaderName(_EnumSIPHeaderType row) const {
   }
 }
 
+void ASIPParser::AppendTo(std::string& out) const { out += ToString(); }
+
 std::string ASIPParser::GetHeaderName() const { return GetRuntimeHeaderName(SIP_HEADER_NONE); }
 
 std::string ASIPParser::GetQuotedString(const std::string& token, const std::string& delimiter,

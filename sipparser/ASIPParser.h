@@ -53,6 +53,11 @@ class VANTREL_API ASIPParser : public CoreFW::AMessageData {
   /// Parses one text; 0 or the first error code met.
   virtual long Parse(const std::string& text) = 0;
   virtual std::string ToString() const = 0;
+  /// Appends exactly what ToString gives to `out`. The classes a message
+  /// holds most often override it and write in place, without a text of
+  /// their own; a class that overrides ToString with another text overrides
+  /// this as well.
+  virtual void AppendTo(std::string& out) const;
   /// The header's name; "" for classes that name no header.
   virtual std::string GetHeaderName() const;
 

@@ -60,17 +60,14 @@ class VANTREL_API CSIPAuthorizationParser : public ASIPParser {
   long Parse(const std::string& value) override;
   /// The scheme, one blank and the items (recognised ones first).
   std::string ToString() const override;
+  void AppendTo(std::string& out) const override;
   std::string GetHeaderName() const override;
 
  protected:
   void ReleaseParameters() override;
 
  private:
-  friend struct SIPTextWriter;
-
   void CopyCSIPAuthorizationParserData(const CSIPWWWAuthenticateParser& challenge);
-  // Appends what ToString gives.
-  void AppendTo(std::string& out) const;
   long ParseSIPAuthorizationCredentialStringList(const std::string& list);
 
   static const std::string m_strSIPCredentialStringDelimiter;

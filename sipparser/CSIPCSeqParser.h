@@ -20,14 +20,11 @@ class VANTREL_API CSIPCSeqParser : public ASIPParser {
 
   long Parse(const std::string& text) override;
   std::string ToString() const override;
+  void AppendTo(std::string& out) const override;
   std::string GetHeaderName() const override;
 
  private:
-  friend struct SIPTextWriter;
-
   void ReleaseParameters() override;
-  // Appends what ToString gives.
-  void AppendTo(std::string& out) const;
 
   std::string m_strNumber;
   std::string m_strMethod;

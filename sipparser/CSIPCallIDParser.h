@@ -28,6 +28,7 @@ class VANTREL_API CSIPCallIDParser : public ASIPParser {
   /// Splits at the first "@"; without one the host is left as it was.
   long Parse(const std::string& value) override;
   std::string ToString() const override;
+  void AppendTo(std::string& out) const override;
   std::string GetHeaderName() const override;
 
   /// A random version-4 UUID from the system's entropy, then "@" and `host`
@@ -36,11 +37,7 @@ class VANTREL_API CSIPCallIDParser : public ASIPParser {
   static std::string GenerateCallID(const std::string& host);
 
  private:
-  friend struct SIPTextWriter;
-
   void ReleaseParameters() override;
-  // Appends what ToString gives.
-  void AppendTo(std::string& out) const;
 
   std::string m_strCallID;
   CoreFW::CMessageData* m_pHost = NULL;

@@ -19,13 +19,9 @@ class VANTREL_API CSIPContactParser : public ASIPParserListParser {
   long Parse(const std::string& value) override;
   /// "*" while the star is set, whatever the list holds; else the list.
   std::string ToString() const override;
+  void AppendTo(std::string& out) const override;
 
  private:
-  friend struct SIPTextWriter;
-
-  // Appends what ToString gives.
-  void AppendTo(std::string& out) const;
-
   bool m_bContactStar = false;
 };
 

@@ -29,6 +29,7 @@ class VANTREL_API CSIPFromParser : public ASIPParser {
   /// and parameters are added to, an earlier display name stays.
   long Parse(const std::string& value) override;
   std::string ToString() const override;
+  void AppendTo(std::string& out) const override;
   std::string GetHeaderName() const override;
 
   /// Makes the display name present, even when `displayName` is empty.
@@ -54,11 +55,6 @@ class VANTREL_API CSIPFromParser : public ASIPParser {
   void ReleaseParameters() override;
 
  private:
-  friend struct SIPTextWriter;
-
-  // Appends what ToString gives.
-  void AppendTo(std::string& out) const;
-
   CoreFW::CMessageData* m_pDisplayName = NULL;
   CSIPURIParser* m_pSIPURIParser = NULL;
   bool m_bURLAngularBracket = false;

@@ -100,15 +100,7 @@ _EnumSIPHeaderType FindHeaderRow(const char* name, std::size_t length) {
 VANTREL_SIP_MESSAGE_HEADERS(VANTREL_CHECK_LIST_ROW)
 #undef VANTREL_CHECK_LIST_ROW
 
-// A list class that keeps the list base's writer, whose text the message
-// writer can then lay out element by element in place.
-template <class T>
-constexpr bool kKeepsListWriter =
-    std::is_base_of_v<ASIPParserListParser, T> &&
-    std::is_same_v<decltype(&T::ToString), std::string (ASIPParserListParser::*)() const>;
-
-// Appends header lines to one text. Each member's class names the row it
-// sits in, so a header name is read from the table as it stands.
+// Appends header lines to one text.
 class HeaderWriter {
  public:
   HeaderWriter(std::string& out, const std::string& colon, const std::string& lineEnd)
@@ -117,51 +109,21 @@ class HeaderWriter {
   template <class T>
   void Write(_EnumSIPHeaderType row, const T* member) {
     if (member == NULL) return;
-    const char* name = member->GetRuntimeHeaderName(row);
-    if constexpr (kKeepsListWriter<T>) {
-      WriteElements(name, *member);
-    } else {
-      if constexpr (std::is_base_of_v<ASIPParserListParser, T>) {
-        // In the multiple header format the list writes every line itself.
-        if (member->GetCreateStringInMultipleHeaderFormat()) {
-          SIPTextWriter::Append(m_out, *member);
-          return;
-        }
+    if constexpr (std::is_base_of_v<ASIPParserListParser, T>) {
+      // In the multiple header format the list writes every line itself.
+      if (member->GetCreateStringInMultipleHeaderFormat()) {
+        member->AppendTo(m_out);
+        return;
       }
-      BeginLine(name);
-      SIPTextWriter::Append(m_out, *member);
-      SIPTextWriter::AppendDelimiter(m_out, m_lineEnd);
     }
+    m_out += member->GetRuntimeHeaderName(row);
+    SIPTextWriter::AppendDelimiter(m_out, m_colon);
+    m_out += ' ';
+    member->AppendTo(m_out);
+    SIPTextWriter::AppendDelimiter(m_out, m_lineEnd);
   }
 
  private:
-  void BeginLine(const char* name) {
-    m_out += name;
-    SIPTextWriter::AppendDelimiter(m_out, m_colon);
-    m_out += ' ';
-  }
-
-  // The lines the list base writes, without its copy of them: one
-  // "Name: element" line per element in the multiple header format, else
-  // one line with the elements joined by the delimiter and a blank.
-  void WriteElements(const char* name, const ASIPParserListParser& list) {
-    const bool multiple = list.GetCreateStringInMultipleHeaderFormat();
-    if (!multiple) BeginLine(name);
-    bool first = true;
-    for (const ASIPParser* element : list.GetSIPParserList()) {
-      if (multiple) {
-        BeginLine(name);
-      } else if (!first) {
-        SIPTextWriter::AppendDelimiter(m_out, list.GetParserStringDelimiter());
-        m_out += ' ';
-      }
-      first = false;
-      SIPTextWriter::Append(m_out, *element);
-      if (multiple) SIPTextWriter::AppendDelimiter(m_out, m_lineEnd);
-    }
-    if (!multiple) SIPTextWriter::AppendDelimiter(m_out, m_lineEnd);
-  }
-
   std::string& m_out;
   const std::string& m_colon;
   const std::string& m_lineEnd;
@@ -453,7 +415,7 @@ std::string CSIPMessageParser::ToString() const {
   if (m_pSIPMethodData != NULL) {
     AppendOptionalText(out, m_pSIPMethodData);
     out += ' ';
-    if (m_pSIPRequestURIParser != NULL) SIPTextWriter::Append(out, *m_pSIPRequestURIParser);
+    if (m_pSIPRequestURIParser != NULL) m_pSIPRequestURIParser->AppendTo(out);
     out += ' ';
     AppendOptionalText(out, m_pSIPVersionData);
   } else {

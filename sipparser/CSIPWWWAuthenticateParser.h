@@ -50,17 +50,14 @@ class VANTREL_API CSIPWWWAuthenticateParser : public ASIPParser {
   long Parse(const std::string& value) override;
   /// The scheme, one blank and the items (recognised ones first).
   std::string ToString() const override;
+  void AppendTo(std::string& out) const override;
   std::string GetHeaderName() const override;
 
  protected:
   void ReleaseParameters() override;
 
  private:
-  friend struct SIPTextWriter;
-
   long ParseSIPWWWAuthenticateChallengeStringList(const std::string& list);
-  // Appends what ToString gives.
-  void AppendTo(std::string& out) const;
 
   static const std::string m_strSIPChallengeStringDelimiter;
   static const std::string m_strSIPChallengeNameAndValueDelimiter;
