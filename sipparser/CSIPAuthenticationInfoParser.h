@@ -33,7 +33,6 @@ class VANTREL_API CSIPAuthenticationInfoParser : public ASIPParser {
   std::string GetHeaderName() const override;
 
  private:
-  void ReleaseParameters() override;
   long ParseSIPAuthenticationInfoCredentialStringList(const std::string& list);
   std::string SIPAuthenticationInfoCredentialListToString() const;
 

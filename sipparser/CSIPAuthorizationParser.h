@@ -63,9 +63,6 @@ class VANTREL_API CSIPAuthorizationParser : public ASIPParser {
   void AppendTo(std::string& out) const override;
   std::string GetHeaderName() const override;
 
- protected:
-  void ReleaseParameters() override;
-
  private:
   void CopyCSIPAuthorizationParserData(const CSIPWWWAuthenticateParser& challenge);
   long ParseSIPAuthorizationCredentialStringList(const std::string& list);

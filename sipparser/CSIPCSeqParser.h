@@ -24,8 +24,6 @@ class VANTREL_API CSIPCSeqParser : public ASIPParser {
   std::string GetHeaderName() const override;
 
  private:
-  void ReleaseParameters() override;
-
   std::string m_strNumber;
   std::string m_strMethod;
 };

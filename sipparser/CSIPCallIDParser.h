@@ -37,8 +37,6 @@ class VANTREL_API CSIPCallIDParser : public ASIPParser {
   static std::string GenerateCallID(const std::string& host);
 
  private:
-  void ReleaseParameters() override;
-
   std::string m_strCallID;
   CoreFW::CMessageData* m_pHost = NULL;
 };

@@ -28,8 +28,6 @@ class VANTREL_API CSIPContentDispositionParser : public ASIPParser {
   std::string GetHeaderName() const override;
 
  private:
-  void ReleaseParameters() override;
-
   std::string m_strDispositionType;
   CSIPParamListParser* m_pSIPContentDispositionParameters = NULL;
 };

@@ -26,9 +26,6 @@ class VANTREL_API CSIPContentTypeParser : public CSIPAcceptRangeParser {
   long Parse(const std::string& value) override;
   std::string ToString() const override;
   std::string GetHeaderName() const override;
-
- private:
-  void ReleaseParameters() override;
 };
 
 }  // namespace SIPParserFW

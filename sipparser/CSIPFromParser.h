@@ -51,9 +51,6 @@ class VANTREL_API CSIPFromParser : public ASIPParser {
   /// for no list object with `*out` NULL.
   long QuerySIPFromParameters(CSIPParamListParser** out);
 
- protected:
-  void ReleaseParameters() override;
-
  private:
   CoreFW::CMessageData* m_pDisplayName = NULL;
   CSIPURIParser* m_pSIPURIParser = NULL;

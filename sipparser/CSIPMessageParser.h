@@ -110,9 +110,6 @@ class VANTREL_API CSIPMessageParser : public ASIPParser {
   /// A final response other than 2xx (false for a request).
   bool IsSIPNon2XXFinalResponse() const;
 
- protected:
-  void ReleaseParameters() override;
-
  private:
   /// The start line of `length` bytes; `uriText` is a buffer for the URI.
   long ParseRequestLine(const char* line, std::size_t length, std::string& uriText);

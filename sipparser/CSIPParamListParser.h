@@ -65,8 +65,6 @@ class VANTREL_API CSIPParamListParser : public ASIPParser {
  private:
   typedef std::map<std::string, CSIPParam*> ParamMap;
 
-  void ReleaseParameters() override;
-
   // Parse with both delimiters given, on a view of the text.
   long ParseText(std::string_view text, const char* listDelimiter, const char* nameValueDelimiter);
   // Parse with the delimiters held, on a view of the text.

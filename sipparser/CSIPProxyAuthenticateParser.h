@@ -16,9 +16,6 @@ class VANTREL_API CSIPProxyAuthenticateParser : public CSIPWWWAuthenticateParser
   long Parse(const std::string& value) override;
   std::string ToString() const override;
   std::string GetHeaderName() const override;
-
- private:
-  void ReleaseParameters() override;
 };
 
 }  // namespace SIPParserFW

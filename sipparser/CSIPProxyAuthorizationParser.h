@@ -24,7 +24,6 @@ class VANTREL_API CSIPProxyAuthorizationParser : public CSIPAuthorizationParser 
   std::string GetHeaderName() const override;
 
  private:
-  void ReleaseParameters() override;
   void CopyCSIPProxyAuthorizationParserData(const CSIPProxyAuthenticateParser& challenge);
 };
 

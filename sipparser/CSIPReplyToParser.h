@@ -27,9 +27,6 @@ class VANTREL_API CSIPReplyToParser : public CSIPFromParser {
   std::string GetDisplayName() const;
   void SetURLAngularBracket(bool bracket);
   bool GetURLAngularBracket() const;
-
- protected:
-  void ReleaseParameters() override;
 };
 
 }  // namespace SIPParserFW

@@ -22,8 +22,6 @@ class VANTREL_API CSIPRetryAfterParser : public ASIPParser {
   std::string GetHeaderName() const override;
 
  private:
-  void ReleaseParameters() override;
-
   std::string m_strRetryAfterInSec;
 };
 

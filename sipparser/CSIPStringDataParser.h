@@ -21,8 +21,6 @@ class VANTREL_API CSIPStringDataParser : public ASIPParser {
   void AppendTo(std::string& out) const override;
 
  private:
-  void ReleaseParameters() override;
-
   std::string m_strStringData;
 };
 

@@ -19,9 +19,6 @@ class VANTREL_API CSIPToParser : public CSIPFromParser {
   CSIPParamListParser* GetSIPToParameters() const;
   /// The header parameters, made on first use.
   long QuerySIPToParameters(CSIPParamListParser** out);
-
- protected:
-  void ReleaseParameters() override;
 };
 
 }  // namespace SIPParserFW

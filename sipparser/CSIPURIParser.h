@@ -66,8 +66,6 @@ class VANTREL_API CSIPURIParser : public ASIPParser {
   // into their own text, without a string of its own in between.
   friend class CSIPFromParser;
 
-  void ReleaseParameters() override;
-
   // Parse on a view of the text.
   long ParseText(std::string_view uri);
   // At least the length ToString gives.

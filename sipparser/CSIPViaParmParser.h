@@ -45,8 +45,6 @@ class VANTREL_API CSIPViaParmParser : public ASIPParser {
   void AppendTo(std::string& out) const override;
 
  private:
-  void ReleaseParameters() override;
-
   std::string m_strProtocolName;
   std::string m_strProtocolVersion;
   std::string m_strTransport;

@@ -53,9 +53,6 @@ class VANTREL_API CSIPWWWAuthenticateParser : public ASIPParser {
   void AppendTo(std::string& out) const override;
   std::string GetHeaderName() const override;
 
- protected:
-  void ReleaseParameters() override;
-
  private:
   long ParseSIPWWWAuthenticateChallengeStringList(const std::string& list);
 

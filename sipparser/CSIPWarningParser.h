@@ -23,8 +23,6 @@ class VANTREL_API CSIPWarningParser : public ASIPParser {
   std::string GetHeaderName() const override;
 
  private:
-  void ReleaseParameters() override;
-
   std::string m_strWarning;
 };
 
