@@ -60,37 +60,37 @@
 /// In the source file: constructors, assignment (safe on itself), destructor
 /// and ReleaseParameters, all made of the class's reset and copy pair and
 /// the same members of `DirectBase`.
-#define ORBELIN_POOLED_LIFECYCLE(PooledClass, DirectBase)                 \
+#define ORBELIN_POOLED_LIFECYCLE(PooledClass, DirectBase)                     \
   PooledClass::PooledClass() : DirectBase() { Release##PooledClass##Data(); } \
-  PooledClass::PooledClass(const PooledClass& other) : DirectBase(other) { \
-    Release##PooledClass##Data();                                          \
-    Copy##PooledClass##Data(other);                                        \
-  }                                                                        \
-  PooledClass& PooledClass::operator=(const PooledClass& other) {          \
-    if (this != &other) {                                                  \
-      Release##PooledClass##Data();                                        \
-      DirectBase::operator=(other);                                        \
-      Copy##PooledClass##Data(other);                                      \
-    }                                                                      \
-    return *this;                                                          \
-  }                                                                        \
-  PooledClass::~PooledClass() { Release##PooledClass##Data(); }            \
-  void PooledClass::ReleaseParameters() {                                  \
-    Release##PooledClass##Data();                                          \
-    DirectBase::ReleaseParameters();                                       \
+  PooledClass::PooledClass(const PooledClass& other) : DirectBase(other) {    \
+    Release##PooledClass##Data();                                             \
+    Copy##PooledClass##Data(other);                                           \
+  }                                                                           \
+  PooledClass& PooledClass::operator=(const PooledClass& other) {             \
+    if (this != &other) {                                                     \
+      Release##PooledClass##Data();                                           \
+      DirectBase::operator=(other);                                           \
+      Copy##PooledClass##Data(other);                                         \
+    }                                                                         \
+    return *this;                                                             \
+  }                                                                           \
+  PooledClass::~PooledClass() { Release##PooledClass##Data(); }               \
+  void PooledClass::ReleaseParameters() {                                     \
+    Release##PooledClass##Data();                                             \
+    DirectBase::ReleaseParameters();                                          \
   }
 
 /// In the source file: GetAvailable, Release and the deep Copy, which
 /// returns the copy as `CopyReturnType`.
-#define ORBELIN_POOLED_ACCESS(PooledClass, CopyReturnType)                                          \
+#define ORBELIN_POOLED_ACCESS(PooledClass, CopyReturnType)                                              \
   PooledClass* PooledClass::GetAvailable() { return CoreFW::CPoolObject<PooledClass>::GetAvailable(); } \
-  void PooledClass::Release() {                                                                     \
-    ReleaseParameters();                                                                            \
-    CoreFW::CPoolObject<PooledClass>::Release(this);                                                \
-  }                                                                                                 \
-  CopyReturnType* PooledClass::Copy() {                                                             \
-    PooledClass* copy = GetAvailable();                                                             \
-    if (copy == NULL) return NULL;                                                                  \
-    *copy = *this;                                                                                  \
-    return copy;                                                                                    \
+  void PooledClass::Release() {                                                                         \
+    ReleaseParameters();                                                                                \
+    CoreFW::CPoolObject<PooledClass>::Release(this);                                                    \
+  }                                                                                                     \
+  CopyReturnType* PooledClass::Copy() {                                                                 \
+    PooledClass* copy = GetAvailable();                                                                 \
+    if (copy == NULL) return NULL;                                                                      \
+    *copy = *this;                                                                                      \
+    return copy;                                                                                        \
   }

@@ -16,7 +16,8 @@ struct HeaderRow {
 };
 
 constexpr HeaderRow kHeaderRows[] = {
-#define VANTREL_HEADER_ROW(Name, Class, Row, Number, Lower, Canonical, Compact, Code, IsList) {Number, Lower, Canonical},
+#define VANTREL_HEADER_ROW(Name, Class, Row, Number, Lower, Canonical, Compact, Code, IsList) \
+  {Number, Lower, Canonical},
     VANTREL_SIP_MESSAGE_HEADERS(VANTREL_HEADER_ROW)
 #undef VANTREL_HEADER_ROW
 };
@@ -72,13 +73,12 @@ static_assert(RowsAreNumberedInOrder(), "SIPMessageHeaders.h: header numbers out
 const std::string ASIPParser::m_strCRLFDelimiter = "\n";
 const std::string ASIPParser::m_strColonDelimiter = ":";
 
-
 ASIPParser::~ASIPParser() { ReleaseASIPParserData(); }
 
 _StructSIPHeaderEntry ASIPParser::GetHeaderEntry(_EnumSIPHeaderType row) {
   switch (row) {
 #define VANTREL_HEADER_ENTRY_CASE(Name, Class, Row, Number, Lower, Canonical, Compact, Code, IsList) \
-  case Row:                                                                                       \
+  case Row:                                                                                          \
     return {Row, Lower, Canonical, Compact};
     VANTREL_SIP_MESSAGE_HEADERS(VANTREL_HEADER_ENTRY_CASE)
 #undef VANTREL_HEADER_ENTRY_CASE
