@@ -12,11 +12,12 @@ namespace SIPParserFW {
 class CSIPParamListParser;
 class CSIPWWWAuthenticateParser;
 
-/// The Authorization header: a scheme, one blank and a comma list of
-/// name=value credentials. The recognised names (matched exactly, the name
-/// trimmed of blanks) fill the fields; any other item goes to the list of
-/// other credentials. Values are kept as written, quotes included; nothing
-/// is computed or verified.
+/// The Authorization header (RFC 3261 20.7: credentials = ("Digest" LWS
+/// digest-response) / other-response). Family: credentials: a scheme, one blank
+/// and a comma list of name=value items. The recognised names (matched exactly,
+/// the name trimmed of blanks) fill the fields; any other item goes to the list
+/// of other credentials. Values are kept as written, quotes included; nothing
+/// is computed or verified. Base of Proxy-Authorization.
 class VANTREL_API CSIPAuthorizationParser : public ASIPParser {
   ORBELIN_POOLED_CLASS(CSIPAuthorizationParser, ASIPParser)
 

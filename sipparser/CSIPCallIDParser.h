@@ -12,8 +12,9 @@ class CMessageData;
 
 namespace SIPParserFW {
 
-/// The Call-ID header: a call identifier, optionally followed by "@" and a
-/// host. Also the element of In-Reply-To.
+/// The Call-ID header (RFC 3261 20.8: callid = word ["@" word]). Family:
+/// single value, split at the first "@" into the call identifier and the
+/// host; the word grammar is not checked. Also the element of In-Reply-To.
 class VANTREL_API CSIPCallIDParser : public ASIPParser {
   ORBELIN_POOLED_CLASS(CSIPCallIDParser, ASIPParser)
 

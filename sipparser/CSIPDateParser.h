@@ -8,7 +8,8 @@
 
 namespace SIPParserFW {
 
-/// The Date header: its value kept as one text, exactly as given.
+/// The Date header (RFC 3261 20.17: SIP-date, an RFC 1123 date). Family:
+/// single value. Kept as the text given; the date is not checked.
 class VANTREL_API CSIPDateParser : public ASIPParser {
   ORBELIN_POOLED_CLASS(CSIPDateParser, ASIPParser)
 

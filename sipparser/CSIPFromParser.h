@@ -15,9 +15,10 @@ namespace SIPParserFW {
 class CSIPParamListParser;
 class CSIPURIParser;
 
-/// An address with header parameters: name-addr ("Bob" <sip:b@h>;tag=1)
-/// or addr-spec (sip:b@h;tag=1). The From header, base of To and Reply-To,
-/// and the element of Contact, Route and Record-Route.
+/// The From header (RFC 3261 20.20: (name-addr / addr-spec) *(SEMI
+/// from-param)). Family: name-addr: "Bob" <sip:b@h>;tag=1 or sip:b@h;tag=1.
+/// Base of To and Reply-To, and the element of Contact, Route and
+/// Record-Route. The parameters are a plain list; tag is not required.
 class VANTREL_API CSIPFromParser : public ASIPParser {
   ORBELIN_POOLED_CLASS(CSIPFromParser, ASIPParser)
 

@@ -8,7 +8,8 @@
 
 namespace SIPParserFW {
 
-/// The Max-Forwards header: its value kept as one text, exactly as given.
+/// The Max-Forwards header (RFC 3261 20.22: 1*DIGIT). Family: single value.
+/// Kept as the text given; digits are not checked.
 class VANTREL_API CSIPMaxForwardsParser : public ASIPParser {
   ORBELIN_POOLED_CLASS(CSIPMaxForwardsParser, ASIPParser)
 

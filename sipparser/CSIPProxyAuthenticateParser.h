@@ -8,7 +8,8 @@
 
 namespace SIPParserFW {
 
-/// The Proxy-Authenticate header: a WWW-Authenticate under another name.
+/// The Proxy-Authenticate header (RFC 3261 20.27: challenge). Family:
+/// credentials: a WWW-Authenticate under another name.
 class VANTREL_API CSIPProxyAuthenticateParser : public CSIPWWWAuthenticateParser {
   ORBELIN_POOLED_CLASS(CSIPProxyAuthenticateParser, ASIPParser)
 
