@@ -23,14 +23,19 @@
 // (tests/support/ParserPools.h) and the header fuzzer's class table
 // (fuzz/FuzzHeaderClasses.h).
 //
-// Adding a header (see docs/ADDING-A-HEADER.md): add its row here, then by
-// hand
+// Adding a header (see docs/ADDING-A-HEADER.md): add its row here (the
+// numbers after it move up, and SIP_HEADER_NONE in ASIPParser.h with them),
+// then by hand:
 //   - the class files sipparser/CSIP<Name>Parser.h/.cpp (sipparser/CMakeLists.txt
-//     lists the sources) and the class's #include in sipparser/CSIPMessageParser.h;
-//   - NotCreatedCode in sipparser/SIPParserErrorCodes.h;
-//   - its tests in tests/sipparser/ and a seed under fuzz/corpus/HeaderValueFuzz/;
-//   - its sample file data/DataSet/SIP<Name>.txt and its test in
-//     parsertest/HeaderTests.* (Quillon runs them in a fixed order);
+//     picks up the sources) and the class's #include in sipparser/CSIPMessageParser.h;
+//   - NotCreatedCode in sipparser/SIPParserErrorCodes.h, and the count of
+//     names in tests/sipparser/ParserErrorCodesTest.cpp;
+//   - its tests in tests/sipparser/;
+//   - its sample file data/DataSet/SIP<Name>.txt (tests/sipparser/WriteInPlaceTest
+//     reads it) and its test in parsertest/HeaderTests.h;
+//   - the first byte of the seeds under fuzz/corpus/HeaderValueFuzz/ for the
+//     classes after the new row (it picks the class by its place), and a seed
+//     for the new header;
 //   - when the message writes it among the first headers, kWriteFirst in
 //     sipparser/CSIPMessageParser.cpp; when an empty value is allowed,
 //     AllowsEmptyValue there.
