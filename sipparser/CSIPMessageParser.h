@@ -8,6 +8,8 @@
 #include "PooledClassMacros.h"
 #include "SIPMessageHeaders.h"
 #include "VantrelExport.h"
+// Every class of SIPMessageHeaders.h and the request URI, one include each:
+// this list is kept by hand.
 #include "CSIPAcceptEncodingParser.h"
 #include "CSIPAcceptLanguageParser.h"
 #include "CSIPAcceptParser.h"
