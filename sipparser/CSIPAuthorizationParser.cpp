@@ -3,8 +3,8 @@
 #include "CSIPParamListParser.h"
 #include "CSIPWWWAuthenticateParser.h"
 #include "SIPOptionalText.h"
-#include "SIPParserErrorCodes.h"
 #include "SIPOwnText.h"
+#include "SIPParserErrorCodes.h"
 
 ORBELIN_DEFINE_POOL(SIPParserFW::CSIPAuthorizationParser);
 

@@ -7,8 +7,8 @@
 
 #include "CMessageData.h"
 #include "SIPOptionalText.h"
-#include "SIPParserErrorCodes.h"
 #include "SIPOwnText.h"
+#include "SIPParserErrorCodes.h"
 
 ORBELIN_DEFINE_POOL(SIPParserFW::CSIPCallIDParser);
 

@@ -5,6 +5,7 @@
 
 #include "CSIPParamListParser.h"
 #include "CSIPURIParser.h"
+#include "SIPItemScanner.h"
 #include "SIPOptionalText.h"
 #include "SIPParameterOwner.h"
 #include "SIPTextWriter.h"
@@ -16,43 +17,6 @@ namespace SIPParserFW {
 namespace {
 
 const std::size_t npos = std::string::npos;
-
-// The quote that closes the one opened just before `from`; a backslash
-// escapes the byte after it. npos when the quote is never closed.
-std::size_t FindClosingQuote(const std::string& text, std::size_t from) {
-  for (std::size_t i = from; i < text.size(); ++i) {
-    if (text[i] == '\\') {
-      ++i;
-    } else if (text[i] == '"') {
-      return i;
-    }
-  }
-  return npos;
-}
-
-// The first `wanted` at or after `from` that lies outside double-quoted
-// text. A quote that is never closed quotes nothing; no later quote can
-// close then either, so the rest is read as plain text.
-std::size_t FindUnquoted(const std::string& text, char wanted, std::size_t from) {
-  bool quotesClose = true;
-  for (std::size_t i = from; i < text.size(); ++i) {
-    if (text[i] == wanted) return i;
-    if (text[i] != '"' || !quotesClose) continue;
-    const std::size_t close = FindClosingQuote(text, i + 1);
-    if (close == npos) {
-      quotesClose = false;
-    } else {
-      i = close;
-    }
-  }
-  return npos;
-}
-
-std::string_view TrimBlanksAndTabs(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(" \t");
-  if (first == npos) return std::string_view();
-  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
 
 // The header parameters' delimiters, as SIPParameterOwner parses them.
 const char kParametersDelimiter[] = ";";
@@ -94,13 +58,13 @@ long CSIPFromParser::Parse(const std::string& value) {
   std::string_view uri;
   std::size_t semicolon;
   if (open == npos) {
-    semicolon = text.find(';');
+    semicolon = FindUnquoted(text, ';');
     uri = TrimBlanksAndTabs(text.substr(0, semicolon));
   } else {
     if (open > 0) SetOptionalText(m_pDisplayName, value.data(), open);
     m_bURLAngularBracket = true;
     // A ";" in the brackets or the display name is not a parameter's.
-    semicolon = text.find(';', close + 1);
+    semicolon = FindUnquoted(text, ';', close + 1);
     uri = text.substr(open + 1, close - open - 1);
   }
 

@@ -186,10 +186,13 @@ void CSIPURIParser::AppendTo(std::string& out) const {
     AppendOptionalText(out, m_pPassword);
   }
   // The "@" ends a user part that is written, even before an empty host, and
-  // one that is empty when the host holds an "@" of its own: otherwise the
-  // text would read back with the user part ending elsewhere.
+  // an empty one when an "@" follows (in the host, port, parameters or
+  // headers): otherwise the text would read back with the user part ending
+  // elsewhere.
   const bool userPart = OptionalTextLength(m_pUserName) != 0 || OptionalTextLength(m_pPassword) != 0;
-  if (userPart || m_strHostName.find('@') != std::string::npos) out += '@';
+  const bool emptyUserPart = !userPart && (m_pUserName != NULL || m_pPassword != NULL);
+  if (userPart) out += '@';
+  const std::size_t afterUserPart = out.size();
   out += m_strHostName;
   if (m_pPort != NULL) {
     out += ':';
@@ -203,6 +206,7 @@ void CSIPURIParser::AppendTo(std::string& out) const {
     out += '?';
     m_pSIPURIHeaders->AppendTo(out);
   }
+  if (emptyUserPart && out.find('@', afterUserPart) != std::string::npos) out.insert(afterUserPart, 1, '@');
 }
 
 void CSIPURIParser::SetScheme(const std::string& scheme) { m_strScheme = scheme; }

@@ -5,10 +5,11 @@
 
 #include "CMessageData.h"
 #include "CSIPParamListParser.h"
+#include "SIPItemScanner.h"
 #include "SIPOptionalText.h"
+#include "SIPOwnText.h"
 #include "SIPParserErrorCodes.h"
 #include "SIPTextWriter.h"
-#include "SIPOwnText.h"
 
 ORBELIN_DEFINE_POOL(SIPParserFW::CSIPViaParmParser);
 
@@ -103,7 +104,8 @@ long CSIPViaParmParser::Parse(const std::string& viaParm) {
   }
   const char* const begin = viaParm.data();
   const char* const end = begin + viaParm.size();
-  const char* const semicolon = std::find(begin, end, ';');
+  // A ";" inside a quoted string is no parameters' delimiter.
+  const char* const semicolon = begin + std::min(FindUnquoted(viaParm, ';'), viaParm.size());
 
   const char* const firstSlash = std::find(begin, semicolon, '/');
   if (firstSlash == semicolon) return SIP_PARSE_ERR_INVALID_VIA_PARM;
@@ -138,7 +140,9 @@ long CSIPViaParmParser::Parse(const std::string& viaParm) {
   CSIPParamListParser* params = NULL;
   long result = QuerySIPViaParmParameters(&params);
   if (result != SIP_ERR_SUCCESS) return result;
-  return params->Parse(std::string(semicolon + 1, end), kParamsDelimiter, kNameValueDelimiter);
+  // Blank items are skipped like empty ones: the list stays, empty.
+  result = params->Parse(std::string(semicolon + 1, end), kParamsDelimiter, kNameValueDelimiter);
+  return result == SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE ? SIP_ERR_SUCCESS : result;
 }
 
 std::string CSIPViaParmParser::ToString() const {

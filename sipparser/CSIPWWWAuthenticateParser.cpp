@@ -2,8 +2,8 @@
 
 #include "CSIPParamListParser.h"
 #include "SIPOptionalText.h"
-#include "SIPParserErrorCodes.h"
 #include "SIPOwnText.h"
+#include "SIPParserErrorCodes.h"
 
 ORBELIN_DEFINE_POOL(SIPParserFW::CSIPWWWAuthenticateParser);
 

@@ -64,9 +64,8 @@ const SplitCase kSplit[] = {
      "a;x=\"1\";y=\"2,3\", b"},
     {"escaped quote inside a later quoted string", "a=\"x\",b=\"y\\\",z\",c", ",", {"a=\"x\"", "b=\"y\\\",z\"", "c"},
      "a=\"x\", b=\"y\\\",z\", c"},
-    {"comma inside angle brackets", "<http://h/cgi?a=1,2>;p=i,<http://h/b>", ",", {"<http://h/cgi?a=1,2>;p=i", "<http://h/b>"},
-     "<http://h/cgi?a=1,2>;p=i, <http://h/b>"},
-    {"bracket in the parameters opens nothing", "a;x=<b,c", ",", {"a;x=<b", "c"}, "a;x=<b, c"},
+    // Tokens read no address: a comma between "<" and ">" separates them.
+    {"brackets keep no comma for tokens", "<a,b>", ",", {"<a", "b>"}, "<a, b>"},
     {"bracket inside quotes opens nothing", "\"a<b\" <sip:h>,c", ",", {"\"a<b\" <sip:h>", "c"}, "\"a<b\" <sip:h>, c"},
     {"quoted run of separators joins as one", "\"a,,b\",c", ",", {"\"a,b\"", "c"}, "\"a,b\", c"},
     {"quoted pieces join with the whole delimiter", "\"a,b\";c", ",;", {"\"a,;b\"", "c"}, "\"a,;b\",; c"},

@@ -178,6 +178,7 @@ const RewriteCase kRewrites[] = {
     // an empty host or a host holding an "@", an item without name or value
     // is skipped, and an unclosed quote takes the items after it, wherever.
     {"empty host keeps the @", "sip:a;x=1;b=2@", "sip:a;x=1;b=2@", "sip:a;x=1;b=2@"},
+    {"empty user keeps the @ before one in the headers", "sip:@h?x=a@b", "sip:@h?x=a@b", "sip:@h?x=a@b"},
     {"empty user keeps the @ before another", "sip:@@x:1", "sip:@@x:1", "sip:@@x:1"},
     {"item without name or value", "sip:h;=", "sip:h", "sip:h"},
     {"unclosed quote sorted first", "sip:h;xa;b\"", "sip:h;b\";xa", "sip:h;b\";xa"},

@@ -149,6 +149,31 @@ TYPED_TEST(MediaListParserTest, PooledListComesBackEmpty) {
   again->Release();
 }
 
+// Elements that read a URI in "<" and ">" keep a comma there; only the first
+// "<" of an element, before its parameters, opens such brackets.
+TEST(CSIPCallInfoParserTest, CommaInsideTheBracketsIsTheURIs) {
+  CSIPCallInfoParser* info = CSIPCallInfoParser::GetAvailable();
+  ASSERT_EQ(info->Parse("<http://www.example.com/cgi?a=1,2>;purpose=info,<http://h/b>"), SIP_ERR_SUCCESS);
+  ASSERT_EQ(info->GetSIPParserList().size(), 2u);
+  auto* first = dynamic_cast<CSIPInfoParser*>(info->GetSIPParserList().front());
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->GetAbsoluteURI(), "http://www.example.com/cgi?a=1,2");
+  EXPECT_EQ(info->ToString(), "<http://www.example.com/cgi?a=1,2>;purpose=info, <http://h/b>");
+  info->Release();
+
+  // A "<" that no ">" closes keeps no comma: "<c" is an element of its own,
+  // not a parameter value of the one before.
+  CSIPCallInfoParser* unclosed = CSIPCallInfoParser::GetAvailable();
+  EXPECT_EQ(unclosed->Parse("a><b;p=1,<c"), SIP_PARSE_ERR_INVALID_ABSOLUTE_URI);
+  EXPECT_EQ(unclosed->ToString(), "<b>;p=1");
+  unclosed->Release();
+
+  CSIPCallInfoParser* later = CSIPCallInfoParser::GetAvailable();
+  ASSERT_EQ(later->Parse("<http://h/a>;x=<b,<http://h/c>;y=1"), SIP_ERR_SUCCESS);
+  EXPECT_EQ(later->ToString(), "<http://h/a>;x=<b, <http://h/c>;y=1");
+  later->Release();
+}
+
 // The blanks after a comma are no part of the next range, so writing and
 // parsing again gives the same text; a quoted parameter keeps its comma.
 TEST(CSIPAcceptParserTest, RangesLoseTheBlanksAroundThemAndKeepQuotedCommas) {

@@ -47,6 +47,7 @@ const std::vector<TokenCase> kMediaRange = {
     // blank items make an empty list, which writes no ";".
     {"application/sdp;", SIP_ERR_SUCCESS, "application|sdp", nullptr, "application/sdp"},
     {"application/sdp; ", SIP_ERR_SUCCESS, "application|sdp", "", "application/sdp"},
+    {"application/sdp \t; ", SIP_ERR_SUCCESS, "application|sdp", "", "application/sdp"},
     {"application/sdp;a=1;", SIP_ERR_SUCCESS, "application|sdp", "a=1", "application/sdp;a=1"},
     {"text", SIP_PARSE_ERR_MEDIA_SUB_TYPE_NOT_DEFINED, "was|was", nullptr, "was/was"},
     {"text/", SIP_PARSE_ERR_MEDIA_SUB_TYPE_NOT_DEFINED, "was|was", nullptr, "was/was"},
@@ -62,10 +63,13 @@ const std::vector<TokenCase> kUncheckedToken = {
     {"en-gb;q=0.8", SIP_ERR_SUCCESS, "en-gb", "q=0.8", "en-gb;q=0.8"},
     {";q=0.5", SIP_ERR_SUCCESS, "", "q=0.5", ";q=0.5"},
     {" gzip ;q=1", SIP_ERR_SUCCESS, " gzip ", "q=1", " gzip ;q=1"},
+    // A ";" inside a quoted string does not start the parameters.
+    {"\"a;b\";q=1", SIP_ERR_SUCCESS, "\"a;b\"", "q=1", "\"a;b\";q=1"},
     // A value that leaves nothing to write is as empty as "".
     {";", SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE, "", nullptr, ""},
     {"; ", SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE, "", "", ""},
     {"gzip; ", SIP_ERR_SUCCESS, "gzip", "", "gzip"},
+    {"gzip ;", SIP_ERR_SUCCESS, "gzip", nullptr, "gzip"},
     {"", SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE, "was", nullptr, "was"},
 };
 
@@ -82,10 +86,14 @@ const std::vector<TokenCase> kInfo = {
     {"<x:ring.wav>;purpose=icon", SIP_ERR_SUCCESS, "x:ring.wav", "purpose=icon", "<x:ring.wav>;purpose=icon"},
     {"x <a> y", SIP_ERR_SUCCESS, "a", nullptr, "<a>"},
     {"a>b<c", SIP_ERR_SUCCESS, "c", nullptr, "<c>"},
+    {"a>b<c>", SIP_ERR_SUCCESS, "c", nullptr, "<c>"},
     // A ";" inside the brackets belongs to the URI.
     {"<sip:a@h;transport=tcp>;purpose=icon", SIP_ERR_SUCCESS, "sip:a@h;transport=tcp", "purpose=icon",
      "<sip:a@h;transport=tcp>;purpose=icon"},
     {"<sip:a;x=1>", SIP_ERR_SUCCESS, "sip:a;x=1", nullptr, "<sip:a;x=1>"},
+    // Brackets inside a quoted string are no URI's.
+    {"\"<x>\" <a>;p=1", SIP_ERR_SUCCESS, "a", "p=1", "<a>;p=1"},
+    {"\"<x>\"", SIP_PARSE_ERR_INVALID_ABSOLUTE_URI, "was", nullptr, "<was>"},
     {"<a;b>c;d=1", SIP_ERR_SUCCESS, "a;b", "d=1", "<a;b>;d=1"},
     // Without a closing ">" the head ends at the first ";".
     {"<sip:a;x=1", SIP_PARSE_ERR_INVALID_ABSOLUTE_URI, "was", nullptr, "<was>"},
