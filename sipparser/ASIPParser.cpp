@@ -1,6 +1,7 @@
 #include "ASIPParser.h"
 
 #include "SIPItemScanner.h"
+#include "SIPParserErrorCodes.h"
 
 #include <cstddef>
 #include <cstring>
@@ -67,6 +68,29 @@ constexpr bool RowsAreNumberedInOrder() {
 }
 
 static_assert(RowsAreNumberedInOrder(), "SIPMessageHeaders.h: header numbers out of their fixed order");
+
+constexpr long kNotCreatedCodes[] = {
+#define VANTREL_HEADER_CODE(Name, Class, Row, Number, Lower, Canonical, Compact, Code, IsList) Code,
+    VANTREL_SIP_MESSAGE_HEADERS(VANTREL_HEADER_CODE)
+#undef VANTREL_HEADER_CODE
+};
+
+// The message's not-created codes follow the member order, one apart, from
+// the one after the reason phrase's to the one before the parsing codes;
+// Call-ID and From return the codes of the lists they are elements of.
+constexpr bool NotCreatedCodesFollowMemberOrder() {
+  long expected = SIP_PARSE_ERR_SIP_REASON_PHRASE_DATA_OBJECT_NOT_CREATED + 1;
+  for (long code : kNotCreatedCodes) {
+    if (code == SIP_PARSE_ERR_SIP_CALL_ID_PARSER_OBJECT_NOT_CREATED ||
+        code == SIP_PARSE_ERR_SIP_FROM_PARSER_OBJECT_NOT_CREATED) {
+      continue;
+    }
+    if (code != expected++) return false;
+  }
+  return expected == SIP_PARSE_ERR_INVALID_SIP_MESSAGE;
+}
+
+static_assert(NotCreatedCodesFollowMemberOrder(), "SIPMessageHeaders.h: a not-created code out of its place");
 
 }  // namespace
 
