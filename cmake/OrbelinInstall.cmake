@@ -19,10 +19,9 @@ set(ORBELIN_INTERNAL_HEADERS
   platform/FWTextFile.h       # line-by-line text file reading
 )
 set(VANTREL_INTERNAL_HEADERS
-  SIPItemScanner.h            # cutting header values into items
   SIPParameterOwner.h         # shared code of the classes that own parameters
   SIPSingleValueParser.h      # shared code of the single-value headers
-  SIPTextWriter.h             # writing into a message's text buffer
+  SIPTextWriter.h             # delimiters appended while writing
 )
 
 # install(DIRECTORY) arguments that leave the listed headers of `folder` out.

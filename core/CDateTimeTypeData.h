@@ -17,9 +17,6 @@ class ORBELIN_API CDateTimeTypeData : public AMessageData {
   /// Copies all four fields.
   void SetDateTimeData(const FWTimeB64& value) { m_DateTimeData = value; }
 
- protected:
-  void ReleaseParameters() override;
-
  private:
   FWTimeB64 m_DateTimeData = {-1, 0, 0, 0};
 };

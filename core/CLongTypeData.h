@@ -17,9 +17,6 @@ class ORBELIN_API CLongTypeData : public AMessageData {
   long GetLongData() const { return m_lLongData; }
   void SetLongData(long value) { m_lLongData = value; }
 
- protected:
-  void ReleaseParameters() override;
-
  private:
   long m_lLongData = -1;
 };

@@ -25,9 +25,6 @@ class ORBELIN_API CMessageData : public AMessageData {
   const void* GetData() const { return m_pData; }
   unsigned int GetDataLength() const { return m_uiDataLength; }
 
- protected:
-  void ReleaseParameters() override;
-
  private:
   char* m_pData = NULL;
   unsigned int m_uiDataLength = 0;

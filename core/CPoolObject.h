@@ -26,6 +26,21 @@ enum _EnumObjectAllocationType : int { OBJECT_ALLOCATION_NEW = 0, OBJECT_ALLOCAT
 /// Each pooled class instantiates its pool once, in the library that owns the
 /// class (ORBELIN_DECLARE_POOL in its header, ORBELIN_DEFINE_POOL in its
 /// source), so the pool's state lives exactly there.
+///
+/// The life of a pooled object (the class's skeleton is PooledClassMacros.h):
+///  1. Switch pooling on or off (SetObjectAllocationType) before other
+///     threads use the class; it is off by default.
+///  2. Take an object with the class's static GetAvailable(): a new one while
+///     pooling is off, a free pooled one (or a new one marked as pooled) while
+///     it is on; NULL only when none can be made.
+///  3. Use it: fill it, read it, write it. One thread at a time uses an
+///     object; only taking and giving back lock.
+///  4. Give it back with Release(), exactly once: ReleaseParameters resets it,
+///     the most-derived class's fields first, then each base's, releasing the
+///     sub-objects it owns; then the pool keeps it or deletes it.
+///  5. A deep copy is Copy(): a new object from GetAvailable, assigned from
+///     this one; it is given back with Release() like any other.
+///  6. Never delete a pooled object: the pool or Release does.
 template <class T>
 class CPoolObject {
  public:

@@ -21,9 +21,6 @@ class ORBELIN_API CUnsignedLongTypeData : public AMessageData {
   /// Stores the low 32 bits of `value`.
   void SetUnsignedLongData(unsigned long value);
 
- protected:
-  void ReleaseParameters() override;
-
  private:
   unsigned long m_ulUnsignedLongData = 0xFFFFFFFFUL;
 };

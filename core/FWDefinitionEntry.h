@@ -15,3 +15,7 @@ struct FWDefinitionEntry {
 
 #define FW_DEFINITION_ENTRY(constant) \
   ::CoreFW::FWDefinitionEntry { (constant), #constant }
+
+/// The entry of one row of a constants table (X(NAME, value), as in
+/// FWErrorCodes.h), followed by a comma: `{ TABLE(FW_DEFINITION_TABLE_ROW) }`.
+#define FW_DEFINITION_TABLE_ROW(constant, value) FW_DEFINITION_ENTRY(constant),

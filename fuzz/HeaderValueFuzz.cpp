@@ -30,6 +30,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // A second parse into the same object must hold as well.
   parser->Parse(value);
   std::string written = parser->ToString();
+  // The message writer's in-place text is the same.
+  std::string appended;
+  parser->AppendTo(appended);
+  if (appended != written) std::abort();
   SIPParserFW::ASIPParser* copy = parser->Copy();
   if (copy == nullptr) std::abort();
   if (copy->ToString() != written) std::abort();

@@ -1,6 +1,7 @@
 #include "ASIPParser.h"
 
 #include "SIPItemScanner.h"
+#include "SIPParserErrorCodes.h"
 
 #include <cstddef>
 #include <cstring>
@@ -9,74 +10,112 @@ namespace SIPParserFW {
 
 namespace {
 
-bool IsTableRow(_EnumSIPHeaderType row) { return row >= SIP_HEADER_ACCEPT && row <= SIP_HEADER_NONE; }
+struct HeaderRow {
+  int number;
+  const char* lower;
+  const char* canonical;
+};
+
+constexpr HeaderRow kHeaderRows[] = {
+#define VANTREL_HEADER_ROW(Name, Class, Row, Number, Lower, Canonical, Compact, Code, IsList) \
+  {Number, Lower, Canonical},
+    VANTREL_SIP_MESSAGE_HEADERS(VANTREL_HEADER_ROW)
+#undef VANTREL_HEADER_ROW
+};
+
+constexpr char Folded(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c; }
+
+// Case-blind comparison of two names: below, equal or above zero.
+constexpr int CompareFolded(const char* a, const char* b) {
+  for (; *a != 0 && Folded(*a) == Folded(*b); ++a, ++b) {
+  }
+  return Folded(*a) - Folded(*b);
+}
+
+constexpr bool IsLowerCaseOf(const char* lower, const char* canonical) {
+  for (; *canonical != 0; ++lower, ++canonical) {
+    if (*lower != Folded(*canonical)) return false;
+  }
+  return *lower == 0;
+}
+
+constexpr const HeaderRow* FindNumber(int number) {
+  const HeaderRow* found = nullptr;
+  for (const HeaderRow& row : kHeaderRows) {
+    if (row.number == number) {
+      if (found != nullptr) return nullptr;  // a number given twice
+      found = &row;
+    }
+  }
+  return found;
+}
+
+// The numbers are fixed: every row from 0 to SIP_HEADER_NONE - 1 is given
+// exactly once, in alphabetical order of the canonical names (letter case
+// ignored) except that Min-Expires (22) comes before Mime-Version (23); each
+// lower-case name is its canonical name folded.
+constexpr bool RowsAreNumberedInOrder() {
+  if (sizeof(kHeaderRows) / sizeof(kHeaderRows[0]) != SIP_HEADER_NONE) return false;
+  for (int number = 0; number < SIP_HEADER_NONE; ++number) {
+    const HeaderRow* row = FindNumber(number);
+    if (row == nullptr || !IsLowerCaseOf(row->lower, row->canonical)) return false;
+    if (number == 0) continue;
+    const HeaderRow* previous = FindNumber(number - 1);
+    const bool ascending = CompareFolded(previous->canonical, row->canonical) < 0;
+    if (ascending != (number != SIP_HEADER_MIME_VERSION)) return false;
+  }
+  return SIP_HEADER_MIN_EXPIRES == 22 && SIP_HEADER_MIME_VERSION == 23;
+}
+
+static_assert(RowsAreNumberedInOrder(), "SIPMessageHeaders.h: header numbers out of their fixed order");
+
+constexpr long kNotCreatedCodes[] = {
+#define VANTREL_HEADER_CODE(Name, Class, Row, Number, Lower, Canonical, Compact, Code, IsList) Code,
+    VANTREL_SIP_MESSAGE_HEADERS(VANTREL_HEADER_CODE)
+#undef VANTREL_HEADER_CODE
+};
+
+// The message's not-created codes follow the member order, one apart, from
+// the one after the reason phrase's to the one before the parsing codes;
+// Call-ID and From return the codes of the lists they are elements of.
+constexpr bool NotCreatedCodesFollowMemberOrder() {
+  long expected = SIP_PARSE_ERR_SIP_REASON_PHRASE_DATA_OBJECT_NOT_CREATED + 1;
+  for (long code : kNotCreatedCodes) {
+    if (code == SIP_PARSE_ERR_SIP_CALL_ID_PARSER_OBJECT_NOT_CREATED ||
+        code == SIP_PARSE_ERR_SIP_FROM_PARSER_OBJECT_NOT_CREATED) {
+      continue;
+    }
+    if (code != expected++) return false;
+  }
+  return expected == SIP_PARSE_ERR_INVALID_SIP_MESSAGE;
+}
+
+static_assert(NotCreatedCodesFollowMemberOrder(), "SIPMessageHeaders.h: a not-created code out of its place");
 
 }  // namespace
 
 const std::string ASIPParser::m_strCRLFDelimiter = "\n";
 const std::string ASIPParser::m_strColonDelimiter = ":";
 
-const _StructSIPHeaderEntry ASIPParser::m_SIPHeaderEntry[SIP_HEADER_NONE + 1] = {
-    {SIP_HEADER_ACCEPT, "accept", "Accept", ""},
-    {SIP_HEADER_ACCEPT_ENCODING, "accept-encoding", "Accept-Encoding", ""},
-    {SIP_HEADER_ACCEPT_LANGUAGE, "accept-language", "Accept-Language", ""},
-    {SIP_HEADER_ALERT_INFO, "alert-info", "Alert-Info", ""},
-    {SIP_HEADER_ALLOW, "allow", "Allow", ""},
-    {SIP_HEADER_AUTHENTICATION_INFO, "authentication-info", "Authentication-Info", ""},
-    {SIP_HEADER_AUTHORIZATION, "authorization", "Authorization", ""},
-    {SIP_HEADER_CALL_ID, "call-id", "Call-ID", "i"},
-    {SIP_HEADER_CALL_INFO, "call-info", "Call-Info", ""},
-    {SIP_HEADER_CONTACT, "contact", "Contact", "m"},
-    {SIP_HEADER_CONTENT_DISPOSITION, "content-disposition", "Content-Disposition", ""},
-    {SIP_HEADER_CONTENT_ENCODING, "content-encoding", "Content-Encoding", "e"},
-    {SIP_HEADER_CONTENT_LANGUAGE, "content-language", "Content-Language", ""},
-    {SIP_HEADER_CONTENT_LENGTH, "content-length", "Content-Length", "l"},
-    {SIP_HEADER_CONTENT_TYPE, "content-type", "Content-Type", "c"},
-    {SIP_HEADER_CSEQ, "cseq", "CSeq", ""},
-    {SIP_HEADER_DATE, "date", "Date", ""},
-    {SIP_HEADER_ERROR_INFO, "error-info", "Error-Info", ""},
-    {SIP_HEADER_EXPIRES, "expires", "Expires", ""},
-    {SIP_HEADER_FROM, "from", "From", "f"},
-    {SIP_HEADER_IN_REPLY_TO, "in-reply-to", "In-Reply-To", ""},
-    {SIP_HEADER_MAX_FORWARDS, "max-forwards", "Max-Forwards", ""},
-    {SIP_HEADER_MIN_EXPIRES, "min-expires", "Min-Expires", ""},
-    {SIP_HEADER_MIME_VERSION, "mime-version", "Mime-Version", ""},
-    {SIP_HEADER_ORGANIZATION, "organization", "Organization", ""},
-    {SIP_HEADER_PRIORITY, "priority", "Priority", ""},
-    {SIP_HEADER_PROXY_AUTHENTICATE, "proxy-authenticate", "Proxy-Authenticate", ""},
-    {SIP_HEADER_PROXY_AUTHORIZATION, "proxy-authorization", "Proxy-Authorization", ""},
-    {SIP_HEADER_PROXY_REQUIRE, "proxy-require", "Proxy-Require", ""},
-    {SIP_HEADER_RECORD_ROUTE, "record-route", "Record-Route", ""},
-    {SIP_HEADER_REPLY_TO, "reply-to", "Reply-To", ""},
-    {SIP_HEADER_REQUIRE, "require", "Require", ""},
-    {SIP_HEADER_RETRY_AFTER, "retry-after", "Retry-After", ""},
-    {SIP_HEADER_ROUTE, "route", "Route", ""},
-    {SIP_HEADER_SERVER, "server", "Server", ""},
-    {SIP_HEADER_SUBJECT, "subject", "Subject", "s"},
-    {SIP_HEADER_SUPPORTED, "supported", "Supported", "k"},
-    {SIP_HEADER_TIMESTAMP, "timestamp", "Timestamp", ""},
-    {SIP_HEADER_TO, "to", "To", "t"},
-    {SIP_HEADER_UNSUPPORTED, "unsupported", "Unsupported", ""},
-    {SIP_HEADER_USER_AGENT, "user-agent", "User-Agent", ""},
-    {SIP_HEADER_VIA, "via", "Via", "v"},
-    {SIP_HEADER_WARNING, "warning", "Warning", ""},
-    {SIP_HEADER_WWW_AUTHENTICATE, "www-authenticate", "WWW-Authenticate", ""},
-    {SIP_HEADER_NONE, "", "", ""},
-};
-
 ASIPParser::~ASIPParser() { ReleaseASIPParserData(); }
 
-const char* ASIPParser::GetHeaderLowerName(_EnumSIPHeaderType row) {
-  return IsTableRow(row) ? m_SIPHeaderEntry[row].pszLowerName : "";
+_StructSIPHeaderEntry ASIPParser::GetHeaderEntry(_EnumSIPHeaderType row) {
+  switch (row) {
+#define VANTREL_HEADER_ENTRY_CASE(Name, Class, Row, Number, Lower, Canonical, Compact, Code, IsList) \
+  case Row:                                                                                          \
+    return {Row, Lower, Canonical, Compact};
+    VANTREL_SIP_MESSAGE_HEADERS(VANTREL_HEADER_ENTRY_CASE)
+#undef VANTREL_HEADER_ENTRY_CASE
+    default:
+      return {SIP_HEADER_NONE, "", "", ""};
+  }
 }
 
-const char* ASIPParser::GetHeaderUpperName(_EnumSIPHeaderType row) {
-  return IsTableRow(row) ? m_SIPHeaderEntry[row].pszUpperName : "";
-}
+const char* ASIPParser::GetHeaderLowerName(_EnumSIPHeaderType row) { return GetHeaderEntry(row).pszLowerName; }
 
-const char* ASIPParser::GetHeaderShortName(_EnumSIPHeaderType row) {
-  return IsTableRow(row) ? m_SIPHeaderEntry[row].pszShortName : "";
-}
+const char* ASIPParser::GetHeaderUpperName(_EnumSIPHeaderType row) { return GetHeaderEntry(row).pszUpperName; }
+
+const char* ASIPParser::GetHeaderShortName(_EnumSIPHeaderType row) { return GetHeaderEntry(row).pszShortName; }
 
 const char* ASIPParser::GetRuntimeHeaderName(_EnumSIPHeaderType row) const {
   switch (m_iHeaderNameStyle) {
@@ -90,6 +129,8 @@ const char* ASIPParser::GetRuntimeHeaderName(_EnumSIPHeaderType row) const {
       return "";
   }
 }
+
+void ASIPParser::AppendTo(std::string& out) const { out += ToString(); }
 
 std::string ASIPParser::GetHeaderName() const { return GetRuntimeHeaderName(SIP_HEADER_NONE); }
 

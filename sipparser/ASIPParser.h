@@ -3,57 +3,18 @@
 #include <string>
 
 #include "AMessageData.h"
+#include "SIPMessageHeaders.h"
 #include "VantrelExport.h"
 #include "platform/FWTokenizer.h"
 
 namespace SIPParserFW {
 
-/// Rows of the header table; SIP_HEADER_NONE names no header.
+/// Rows of the header table (SIPMessageHeaders.h gives each its number);
+/// SIP_HEADER_NONE names no header.
 enum _EnumSIPHeaderType : int {
-  SIP_HEADER_ACCEPT = 0,
-  SIP_HEADER_ACCEPT_ENCODING = 1,
-  SIP_HEADER_ACCEPT_LANGUAGE = 2,
-  SIP_HEADER_ALERT_INFO = 3,
-  SIP_HEADER_ALLOW = 4,
-  SIP_HEADER_AUTHENTICATION_INFO = 5,
-  SIP_HEADER_AUTHORIZATION = 6,
-  SIP_HEADER_CALL_ID = 7,
-  SIP_HEADER_CALL_INFO = 8,
-  SIP_HEADER_CONTACT = 9,
-  SIP_HEADER_CONTENT_DISPOSITION = 10,
-  SIP_HEADER_CONTENT_ENCODING = 11,
-  SIP_HEADER_CONTENT_LANGUAGE = 12,
-  SIP_HEADER_CONTENT_LENGTH = 13,
-  SIP_HEADER_CONTENT_TYPE = 14,
-  SIP_HEADER_CSEQ = 15,
-  SIP_HEADER_DATE = 16,
-  SIP_HEADER_ERROR_INFO = 17,
-  SIP_HEADER_EXPIRES = 18,
-  SIP_HEADER_FROM = 19,
-  SIP_HEADER_IN_REPLY_TO = 20,
-  SIP_HEADER_MAX_FORWARDS = 21,
-  SIP_HEADER_MIN_EXPIRES = 22,
-  SIP_HEADER_MIME_VERSION = 23,
-  SIP_HEADER_ORGANIZATION = 24,
-  SIP_HEADER_PRIORITY = 25,
-  SIP_HEADER_PROXY_AUTHENTICATE = 26,
-  SIP_HEADER_PROXY_AUTHORIZATION = 27,
-  SIP_HEADER_PROXY_REQUIRE = 28,
-  SIP_HEADER_RECORD_ROUTE = 29,
-  SIP_HEADER_REPLY_TO = 30,
-  SIP_HEADER_REQUIRE = 31,
-  SIP_HEADER_RETRY_AFTER = 32,
-  SIP_HEADER_ROUTE = 33,
-  SIP_HEADER_SERVER = 34,
-  SIP_HEADER_SUBJECT = 35,
-  SIP_HEADER_SUPPORTED = 36,
-  SIP_HEADER_TIMESTAMP = 37,
-  SIP_HEADER_TO = 38,
-  SIP_HEADER_UNSUPPORTED = 39,
-  SIP_HEADER_USER_AGENT = 40,
-  SIP_HEADER_VIA = 41,
-  SIP_HEADER_WARNING = 42,
-  SIP_HEADER_WWW_AUTHENTICATE = 43,
+#define VANTREL_HEADER_ENUMERATOR(Name, Class, Row, Number, Lower, Canonical, Compact, Code, IsList) Row = Number,
+  VANTREL_SIP_MESSAGE_HEADERS(VANTREL_HEADER_ENUMERATOR)
+#undef VANTREL_HEADER_ENUMERATOR
   SIP_HEADER_NONE = 44
 };
 
@@ -92,6 +53,11 @@ class VANTREL_API ASIPParser : public CoreFW::AMessageData {
   /// Parses one text; 0 or the first error code met.
   virtual long Parse(const std::string& text) = 0;
   virtual std::string ToString() const = 0;
+  /// Appends exactly what ToString gives to `out`. The classes a message
+  /// holds most often override it and write in place, without a text of
+  /// their own; a class that overrides ToString with another text overrides
+  /// this as well.
+  virtual void AppendTo(std::string& out) const;
   /// The header's name; "" for classes that name no header.
   virtual std::string GetHeaderName() const;
 
@@ -129,7 +95,9 @@ class VANTREL_API ASIPParser : public CoreFW::AMessageData {
   void ReleaseASIPParserData() { m_iHeaderNameStyle = kStyleCanonical; }
   void CopyASIPParserData(const ASIPParser& other) { m_iHeaderNameStyle = other.m_iHeaderNameStyle; }
 
-  static const _StructSIPHeaderEntry m_SIPHeaderEntry[SIP_HEADER_NONE + 1];
+  /// The row's entry, made from SIPMessageHeaders.h; the empty names of
+  /// SIP_HEADER_NONE for any other value.
+  static _StructSIPHeaderEntry GetHeaderEntry(_EnumSIPHeaderType row);
 
   int m_iHeaderNameStyle;
 };

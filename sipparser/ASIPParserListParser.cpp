@@ -128,7 +128,7 @@ void ASIPParserListParser::AppendSingleHeaderString(std::string& out) const {
       SIPTextWriter::AppendDelimiter(out, m_strParserStringDelimiter);
       out += ' ';
     }
-    SIPTextWriter::Append(out, **it);
+    (*it)->AppendTo(out);
   }
 }
 
@@ -139,7 +139,7 @@ void ASIPParserListParser::AppendMultipleHeaderString(std::string& out) const {
     out += name;
     SIPTextWriter::AppendDelimiter(out, m_strColonDelimiter);
     out += ' ';
-    SIPTextWriter::Append(out, **it);
+    (*it)->AppendTo(out);
     SIPTextWriter::AppendDelimiter(out, m_strCRLFDelimiter);
   }
 }

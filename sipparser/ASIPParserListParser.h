@@ -20,6 +20,7 @@ class VANTREL_API ASIPParserListParser : public ASIPParser {
   /// "a, b, c", or one "Name: element" line per element when the multiple
   /// header format is set.
   std::string ToString() const override;
+  void AppendTo(std::string& out) const override;
 
   /// A new element parser of the list's element class, or the list's
   /// not-created code with `*out` NULL.
@@ -49,8 +50,6 @@ class VANTREL_API ASIPParserListParser : public ASIPParser {
 
   /// Assignment with the copied elements in reverse order.
   ASIPParserListParser& ReverseCopy(const ASIPParserListParser& other);
-  /// Appends what the list base's ToString gives.
-  void AppendTo(std::string& out) const;
 
  private:
   void ReleaseASIPParserListParserData();

@@ -31,9 +31,6 @@ class VANTREL_API CSIPAcceptRangeParser : public ASIPParser {
   long Parse(const std::string& value) override;
   std::string ToString() const override;
 
- protected:
-  void ReleaseParameters() override;
-
  private:
   std::string m_strMediaType;
   std::string m_strMediaSubType;

@@ -7,7 +7,9 @@
 
 namespace SIPParserFW {
 
-/// The Allow header: a comma list of methods. Unlike the other lists its
+/// The Allow header (RFC 3261 20.5: [Method *(COMMA Method)]). Family: token
+/// list (CSIPStringDataParser elements). Methods are kept as written (trimmed),
+/// not checked against the method grammar. Unlike the other lists its
 /// assignment is public.
 class VANTREL_API CSIPAllowParser : public ASIPParserListParser {
   friend class CoreFW::CPoolObject<CSIPAllowParser>;

@@ -9,9 +9,11 @@
 
 namespace SIPParserFW {
 
-/// The Authentication-Info header: a comma list of name=value items without
-/// a scheme. An item whose name (untrimmed) contains a recognised key fills
-/// that field, the keys tried in field order; other items are dropped.
+/// The Authentication-Info header (RFC 3261 20.6: ainfo *(COMMA ainfo), ainfo
+/// = nextnonce / message-qop / response-auth / cnonce / nonce-count). Family:
+/// credentials, without a scheme. An item whose name (untrimmed) contains a
+/// recognised key fills that field, the keys tried in field order; other items
+/// are dropped. Values are kept as written, quotes included.
 class VANTREL_API CSIPAuthenticationInfoParser : public ASIPParser {
   ORBELIN_POOLED_CLASS(CSIPAuthenticationInfoParser, ASIPParser)
 
@@ -33,7 +35,6 @@ class VANTREL_API CSIPAuthenticationInfoParser : public ASIPParser {
   std::string GetHeaderName() const override;
 
  private:
-  void ReleaseParameters() override;
   long ParseSIPAuthenticationInfoCredentialStringList(const std::string& list);
   std::string SIPAuthenticationInfoCredentialListToString() const;
 

@@ -12,11 +12,12 @@ namespace SIPParserFW {
 class CSIPParamListParser;
 class CSIPWWWAuthenticateParser;
 
-/// The Authorization header: a scheme, one blank and a comma list of
-/// name=value credentials. The recognised names (matched exactly, the name
-/// trimmed of blanks) fill the fields; any other item goes to the list of
-/// other credentials. Values are kept as written, quotes included; nothing
-/// is computed or verified.
+/// The Authorization header (RFC 3261 20.7: credentials = ("Digest" LWS
+/// digest-response) / other-response). Family: credentials: a scheme, one blank
+/// and a comma list of name=value items. The recognised names (matched exactly,
+/// the name trimmed of blanks) fill the fields; any other item goes to the list
+/// of other credentials. Values are kept as written, quotes included; nothing
+/// is computed or verified. Base of Proxy-Authorization.
 class VANTREL_API CSIPAuthorizationParser : public ASIPParser {
   ORBELIN_POOLED_CLASS(CSIPAuthorizationParser, ASIPParser)
 
@@ -60,17 +61,11 @@ class VANTREL_API CSIPAuthorizationParser : public ASIPParser {
   long Parse(const std::string& value) override;
   /// The scheme, one blank and the items (recognised ones first).
   std::string ToString() const override;
+  void AppendTo(std::string& out) const override;
   std::string GetHeaderName() const override;
 
- protected:
-  void ReleaseParameters() override;
-
  private:
-  friend struct SIPTextWriter;
-
   void CopyCSIPAuthorizationParserData(const CSIPWWWAuthenticateParser& challenge);
-  // Appends what ToString gives.
-  void AppendTo(std::string& out) const;
   long ParseSIPAuthorizationCredentialStringList(const std::string& list);
 
   static const std::string m_strSIPCredentialStringDelimiter;

@@ -8,7 +8,9 @@
 
 namespace SIPParserFW {
 
-/// The CSeq header: a sequence number and a method, split at the first blank.
+/// The CSeq header (RFC 3261 20.16: 1*DIGIT LWS Method). Family: single
+/// value, split at the first blank into the number and the method; neither
+/// part is checked (a number that is not numeric, or an empty method, is kept).
 class VANTREL_API CSIPCSeqParser : public ASIPParser {
   ORBELIN_POOLED_CLASS(CSIPCSeqParser, ASIPParser)
 
@@ -20,15 +22,10 @@ class VANTREL_API CSIPCSeqParser : public ASIPParser {
 
   long Parse(const std::string& text) override;
   std::string ToString() const override;
+  void AppendTo(std::string& out) const override;
   std::string GetHeaderName() const override;
 
  private:
-  friend struct SIPTextWriter;
-
-  void ReleaseParameters() override;
-  // Appends what ToString gives.
-  void AppendTo(std::string& out) const;
-
   std::string m_strNumber;
   std::string m_strMethod;
 };

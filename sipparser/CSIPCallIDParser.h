@@ -12,8 +12,9 @@ class CMessageData;
 
 namespace SIPParserFW {
 
-/// The Call-ID header: a call identifier, optionally followed by "@" and a
-/// host. Also the element of In-Reply-To.
+/// The Call-ID header (RFC 3261 20.8: callid = word ["@" word]). Family:
+/// single value, split at the first "@" into the call identifier and the
+/// host; the word grammar is not checked. Also the element of In-Reply-To.
 class VANTREL_API CSIPCallIDParser : public ASIPParser {
   ORBELIN_POOLED_CLASS(CSIPCallIDParser, ASIPParser)
 
@@ -28,6 +29,7 @@ class VANTREL_API CSIPCallIDParser : public ASIPParser {
   /// Splits at the first "@"; without one the host is left as it was.
   long Parse(const std::string& value) override;
   std::string ToString() const override;
+  void AppendTo(std::string& out) const override;
   std::string GetHeaderName() const override;
 
   /// A random version-4 UUID from the system's entropy, then "@" and `host`
@@ -36,12 +38,6 @@ class VANTREL_API CSIPCallIDParser : public ASIPParser {
   static std::string GenerateCallID(const std::string& host);
 
  private:
-  friend struct SIPTextWriter;
-
-  void ReleaseParameters() override;
-  // Appends what ToString gives.
-  void AppendTo(std::string& out) const;
-
   std::string m_strCallID;
   CoreFW::CMessageData* m_pHost = NULL;
 };

@@ -7,7 +7,10 @@
 
 namespace SIPParserFW {
 
-/// The Contact header: a comma list of addresses (From values), or "*".
+/// The Contact header (RFC 3261 20.10: STAR / (contact-param *(COMMA
+/// contact-param)), contact-param = (name-addr / addr-spec) *(SEMI
+/// contact-params)). Family: name-addr list (CSIPFromParser elements), or "*".
+/// The contact parameters are kept as a plain parameter list, not checked.
 class VANTREL_API CSIPContactParser : public ASIPParserListParser {
   VANTREL_LIST_PARSER_CLASS(CSIPContactParser)
 
@@ -19,12 +22,9 @@ class VANTREL_API CSIPContactParser : public ASIPParserListParser {
   long Parse(const std::string& value) override;
   /// "*" while the star is set, whatever the list holds; else the list.
   std::string ToString() const override;
+  void AppendTo(std::string& out) const override;
 
  private:
-  friend struct SIPTextWriter;
-
-  // Appends what ToString gives.
-  void AppendTo(std::string& out) const;
 
   bool m_bContactStar = false;
 };

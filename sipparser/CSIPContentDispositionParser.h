@@ -10,7 +10,9 @@ namespace SIPParserFW {
 
 class CSIPParamListParser;
 
-/// The Content-Disposition header: a disposition type with ";" parameters.
+/// The Content-Disposition header (RFC 3261 20.11: disp-type *(SEMI
+/// disp-param)). Family: token with parameters. The type is kept as written;
+/// parameters are not checked.
 class VANTREL_API CSIPContentDispositionParser : public ASIPParser {
   ORBELIN_POOLED_CLASS(CSIPContentDispositionParser, ASIPParser)
 
@@ -28,8 +30,6 @@ class VANTREL_API CSIPContentDispositionParser : public ASIPParser {
   std::string GetHeaderName() const override;
 
  private:
-  void ReleaseParameters() override;
-
   std::string m_strDispositionType;
   CSIPParamListParser* m_pSIPContentDispositionParameters = NULL;
 };

@@ -5,7 +5,9 @@
 
 namespace SIPParserFW {
 
-/// The Content-Language header: a comma list of language tags.
+/// The Content-Language header (RFC 3261 20.13: language-tag *(COMMA
+/// language-tag)). Family: token list (CSIPStringDataParser elements); tags
+/// are kept as written (trimmed), not checked.
 class VANTREL_API CSIPContentLanguageParser : public ASIPParserListParser {
   VANTREL_LIST_PARSER_CLASS(CSIPContentLanguageParser)
 };

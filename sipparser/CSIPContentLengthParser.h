@@ -8,7 +8,9 @@
 
 namespace SIPParserFW {
 
-/// The Content-Length header: its value kept as one text, exactly as given.
+/// The Content-Length header (RFC 3261 20.14: 1*DIGIT). Family: single value.
+/// Kept as the text given; digits are not checked, and the message parser
+/// does not consult it.
 class VANTREL_API CSIPContentLengthParser : public ASIPParser {
   ORBELIN_POOLED_CLASS(CSIPContentLengthParser, ASIPParser)
 
@@ -18,11 +20,10 @@ class VANTREL_API CSIPContentLengthParser : public ASIPParser {
 
   long Parse(const std::string& text) override;
   std::string ToString() const override;
+  void AppendTo(std::string& out) const override;
   std::string GetHeaderName() const override;
 
  private:
-  void ReleaseParameters() override;
-
   std::string m_strContentLength;
 };
 

@@ -8,7 +8,9 @@
 
 namespace SIPParserFW {
 
-/// The Content-Type header: a media range under its own header name.
+/// The Content-Type header (RFC 3261 20.15: media-type = m-type SLASH
+/// m-subtype *(SEMI m-parameter)). Family: token with parameters: a media
+/// range (CSIPAcceptRangeParser) under its own header name, kept as written.
 class VANTREL_API CSIPContentTypeParser : public CSIPAcceptRangeParser {
   ORBELIN_POOLED_CLASS(CSIPContentTypeParser, ASIPParser)
 
@@ -26,9 +28,6 @@ class VANTREL_API CSIPContentTypeParser : public CSIPAcceptRangeParser {
   long Parse(const std::string& value) override;
   std::string ToString() const override;
   std::string GetHeaderName() const override;
-
- private:
-  void ReleaseParameters() override;
 };
 
 }  // namespace SIPParserFW

@@ -8,7 +8,8 @@
 
 namespace SIPParserFW {
 
-/// The Date header: its value kept as one text, exactly as given.
+/// The Date header (RFC 3261 20.17: SIP-date, an RFC 1123 date). Family:
+/// single value. Kept as the text given; the date is not checked.
 class VANTREL_API CSIPDateParser : public ASIPParser {
   ORBELIN_POOLED_CLASS(CSIPDateParser, ASIPParser)
 
@@ -18,11 +19,10 @@ class VANTREL_API CSIPDateParser : public ASIPParser {
 
   long Parse(const std::string& text) override;
   std::string ToString() const override;
+  void AppendTo(std::string& out) const override;
   std::string GetHeaderName() const override;
 
  private:
-  void ReleaseParameters() override;
-
   std::string m_strDateString;
 };
 

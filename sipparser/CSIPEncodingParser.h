@@ -28,8 +28,6 @@ class VANTREL_API CSIPEncodingParser : public ASIPParser {
   std::string ToString() const override;
 
  private:
-  void ReleaseParameters() override;
-
   std::string m_strCoding;
   CSIPParamListParser* m_pSIPEncodingParameters = NULL;
 };

@@ -15,9 +15,10 @@ namespace SIPParserFW {
 class CSIPParamListParser;
 class CSIPURIParser;
 
-/// An address with header parameters: name-addr ("Bob" <sip:b@h>;tag=1)
-/// or addr-spec (sip:b@h;tag=1). The From header, base of To and Reply-To,
-/// and the element of Contact, Route and Record-Route.
+/// The From header (RFC 3261 20.20: (name-addr / addr-spec) *(SEMI
+/// from-param)). Family: name-addr: "Bob" <sip:b@h>;tag=1 or sip:b@h;tag=1.
+/// Base of To and Reply-To, and the element of Contact, Route and
+/// Record-Route. The parameters are a plain list; tag is not required.
 class VANTREL_API CSIPFromParser : public ASIPParser {
   ORBELIN_POOLED_CLASS(CSIPFromParser, ASIPParser)
 
@@ -29,6 +30,7 @@ class VANTREL_API CSIPFromParser : public ASIPParser {
   /// and parameters are added to, an earlier display name stays.
   long Parse(const std::string& value) override;
   std::string ToString() const override;
+  void AppendTo(std::string& out) const override;
   std::string GetHeaderName() const override;
 
   /// Makes the display name present, even when `displayName` is empty.
@@ -50,15 +52,7 @@ class VANTREL_API CSIPFromParser : public ASIPParser {
   /// for no list object with `*out` NULL.
   long QuerySIPFromParameters(CSIPParamListParser** out);
 
- protected:
-  void ReleaseParameters() override;
-
  private:
-  friend struct SIPTextWriter;
-
-  // Appends what ToString gives.
-  void AppendTo(std::string& out) const;
-
   CoreFW::CMessageData* m_pDisplayName = NULL;
   CSIPURIParser* m_pSIPURIParser = NULL;
   bool m_bURLAngularBracket = false;

@@ -5,7 +5,8 @@
 
 namespace SIPParserFW {
 
-/// The In-Reply-To header: a comma list of Call-ID values.
+/// The In-Reply-To header (RFC 3261 20.21: callid *(COMMA callid)). Family:
+/// token list, its elements Call-ID values (CSIPCallIDParser).
 class VANTREL_API CSIPInReplyToParser : public ASIPParserListParser {
   VANTREL_LIST_PARSER_CLASS(CSIPInReplyToParser)
 };

@@ -30,8 +30,6 @@ class VANTREL_API CSIPInfoParser : public ASIPParser {
   std::string ToString() const override;
 
  private:
-  void ReleaseParameters() override;
-
   std::string m_strAbsoluteURI;
   CSIPParamListParser* m_pSIPInfoParameters = NULL;
 };

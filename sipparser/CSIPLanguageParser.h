@@ -28,8 +28,6 @@ class VANTREL_API CSIPLanguageParser : public ASIPParser {
   std::string ToString() const override;
 
  private:
-  void ReleaseParameters() override;
-
   std::string m_strLanguageRange;
   CSIPParamListParser* m_pSIPLanguageParameters = NULL;
 };

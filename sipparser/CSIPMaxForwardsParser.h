@@ -8,7 +8,8 @@
 
 namespace SIPParserFW {
 
-/// The Max-Forwards header: its value kept as one text, exactly as given.
+/// The Max-Forwards header (RFC 3261 20.22: 1*DIGIT). Family: single value.
+/// Kept as the text given; digits are not checked.
 class VANTREL_API CSIPMaxForwardsParser : public ASIPParser {
   ORBELIN_POOLED_CLASS(CSIPMaxForwardsParser, ASIPParser)
 
@@ -18,11 +19,10 @@ class VANTREL_API CSIPMaxForwardsParser : public ASIPParser {
 
   long Parse(const std::string& text) override;
   std::string ToString() const override;
+  void AppendTo(std::string& out) const override;
   std::string GetHeaderName() const override;
 
  private:
-  void ReleaseParameters() override;
-
   std::string m_strMaxForwards;
 };
 

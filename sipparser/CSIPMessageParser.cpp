@@ -94,20 +94,12 @@ _EnumSIPHeaderType FindHeaderRow(const char* name, std::size_t length) {
 }
 
 // The table's list column matches the member classes.
-#define VANTREL_CHECK_LIST_ROW(Name, Class, Row, Code, IsList) \
+#define VANTREL_CHECK_LIST_ROW(Name, Class, Row, Number, Lower, Canonical, Compact, Code, IsList) \
   static_assert(std::is_base_of_v<ASIPParserListParser, Class> == IsList, #Class);
 VANTREL_SIP_MESSAGE_HEADERS(VANTREL_CHECK_LIST_ROW)
 #undef VANTREL_CHECK_LIST_ROW
 
-// A list class that keeps the list base's writer, whose text the message
-// writer can then lay out element by element in place.
-template <class T>
-constexpr bool kKeepsListWriter =
-    std::is_base_of_v<ASIPParserListParser, T> &&
-    std::is_same_v<decltype(&T::ToString), std::string (ASIPParserListParser::*)() const>;
-
-// Appends header lines to one text. Each member's class names the row it
-// sits in, so a header name is read from the table as it stands.
+// Appends header lines to one text.
 class HeaderWriter {
  public:
   HeaderWriter(std::string& out, const std::string& colon, const std::string& lineEnd)
@@ -116,51 +108,21 @@ class HeaderWriter {
   template <class T>
   void Write(_EnumSIPHeaderType row, const T* member) {
     if (member == NULL) return;
-    const char* name = member->GetRuntimeHeaderName(row);
-    if constexpr (kKeepsListWriter<T>) {
-      WriteElements(name, *member);
-    } else {
-      if constexpr (std::is_base_of_v<ASIPParserListParser, T>) {
-        // In the multiple header format the list writes every line itself.
-        if (member->GetCreateStringInMultipleHeaderFormat()) {
-          SIPTextWriter::Append(m_out, *member);
-          return;
-        }
+    if constexpr (std::is_base_of_v<ASIPParserListParser, T>) {
+      // In the multiple header format the list writes every line itself.
+      if (member->GetCreateStringInMultipleHeaderFormat()) {
+        member->AppendTo(m_out);
+        return;
       }
-      BeginLine(name);
-      SIPTextWriter::Append(m_out, *member);
-      SIPTextWriter::AppendDelimiter(m_out, m_lineEnd);
     }
+    m_out += member->GetRuntimeHeaderName(row);
+    SIPTextWriter::AppendDelimiter(m_out, m_colon);
+    m_out += ' ';
+    member->AppendTo(m_out);
+    SIPTextWriter::AppendDelimiter(m_out, m_lineEnd);
   }
 
  private:
-  void BeginLine(const char* name) {
-    m_out += name;
-    SIPTextWriter::AppendDelimiter(m_out, m_colon);
-    m_out += ' ';
-  }
-
-  // The lines the list base writes, without its copy of them: one
-  // "Name: element" line per element in the multiple header format, else
-  // one line with the elements joined by the delimiter and a blank.
-  void WriteElements(const char* name, const ASIPParserListParser& list) {
-    const bool multiple = list.GetCreateStringInMultipleHeaderFormat();
-    if (!multiple) BeginLine(name);
-    bool first = true;
-    for (const ASIPParser* element : list.GetSIPParserList()) {
-      if (multiple) {
-        BeginLine(name);
-      } else if (!first) {
-        SIPTextWriter::AppendDelimiter(m_out, list.GetParserStringDelimiter());
-        m_out += ' ';
-      }
-      first = false;
-      SIPTextWriter::Append(m_out, *element);
-      if (multiple) SIPTextWriter::AppendDelimiter(m_out, m_lineEnd);
-    }
-    if (!multiple) SIPTextWriter::AppendDelimiter(m_out, m_lineEnd);
-  }
-
   std::string& m_out;
   const std::string& m_colon;
   const std::string& m_lineEnd;
@@ -176,7 +138,7 @@ constexpr _EnumSIPHeaderType kWriteFirst[] = {
 };
 
 constexpr _EnumSIPHeaderType kMemberOrder[] = {
-#define VANTREL_MEMBER_ROW(Name, Class, Row, Code, IsList) Row,
+#define VANTREL_MEMBER_ROW(Name, Class, Row, Number, Lower, Canonical, Compact, Code, IsList) Row,
     VANTREL_SIP_MESSAGE_HEADERS(VANTREL_MEMBER_ROW)
 #undef VANTREL_MEMBER_ROW
 };
@@ -249,7 +211,7 @@ void CSIPMessageParser::ReleaseCSIPMessageParserData() {
   ReleaseMember(m_pSIPVersionData);
   ReleaseMember(m_pSIPStatusCodeData);
   ReleaseMember(m_pSIPReasonPhraseData);
-#define VANTREL_RELEASE_MEMBER(Name, Class, Row, Code, IsList) ReleaseMember(m_pSIP##Name##Parser);
+#define VANTREL_RELEASE_MEMBER(Name, Class, Row, Number, Lower, Canonical, Compact, Code, IsList) ReleaseMember(m_pSIP##Name##Parser);
   VANTREL_SIP_MESSAGE_HEADERS(VANTREL_RELEASE_MEMBER)
 #undef VANTREL_RELEASE_MEMBER
   ReleaseMember(m_pSIPMessageBodyData);
@@ -261,7 +223,7 @@ void CSIPMessageParser::CopyCSIPMessageParserData(const CSIPMessageParser& other
   m_pSIPVersionData = CopyMember(other.m_pSIPVersionData);
   m_pSIPStatusCodeData = CopyMember(other.m_pSIPStatusCodeData);
   m_pSIPReasonPhraseData = CopyMember(other.m_pSIPReasonPhraseData);
-#define VANTREL_COPY_MEMBER(Name, Class, Row, Code, IsList) \
+#define VANTREL_COPY_MEMBER(Name, Class, Row, Number, Lower, Canonical, Compact, Code, IsList) \
   m_pSIP##Name##Parser = CopyMember(other.m_pSIP##Name##Parser);
   VANTREL_SIP_MESSAGE_HEADERS(VANTREL_COPY_MEMBER)
 #undef VANTREL_COPY_MEMBER
@@ -304,7 +266,7 @@ long CSIPMessageParser::QuerySIPMessageBodyData(CoreFW::CMessageData** out) {
 }
 CSIPURIParser* CSIPMessageParser::GetSIPRequestURIParser() const { return m_pSIPRequestURIParser; }
 
-#define VANTREL_DEFINE_MESSAGE_HEADER(Name, Class, Row, Code, IsList)              \
+#define VANTREL_DEFINE_MESSAGE_HEADER(Name, Class, Row, Number, Lower, Canonical, Compact, Code, IsList)              \
   long CSIPMessageParser::QuerySIP##Name##Parser(Class** out) {                    \
     return QueryMember(m_pSIP##Name##Parser, out, Code);                           \
   }                                                                                \
@@ -315,7 +277,7 @@ VANTREL_SIP_MESSAGE_HEADERS(VANTREL_DEFINE_MESSAGE_HEADER)
 long CSIPMessageParser::QueryHeaderMember(_EnumSIPHeaderType row, ASIPParser** out) {
   *out = NULL;
   switch (row) {
-#define VANTREL_QUERY_ROW_CASE(Name, Class, Row, Code, IsList) \
+#define VANTREL_QUERY_ROW_CASE(Name, Class, Row, Number, Lower, Canonical, Compact, Code, IsList) \
   case Row: {                                                  \
     Class* member = NULL;                                      \
     long code = QuerySIP##Name##Parser(&member);               \
@@ -452,7 +414,7 @@ std::string CSIPMessageParser::ToString() const {
   if (m_pSIPMethodData != NULL) {
     AppendOptionalText(out, m_pSIPMethodData);
     out += ' ';
-    if (m_pSIPRequestURIParser != NULL) SIPTextWriter::Append(out, *m_pSIPRequestURIParser);
+    if (m_pSIPRequestURIParser != NULL) m_pSIPRequestURIParser->AppendTo(out);
     out += ' ';
     AppendOptionalText(out, m_pSIPVersionData);
   } else {
@@ -467,7 +429,7 @@ std::string CSIPMessageParser::ToString() const {
   HeaderWriter writer(out, m_strColonDelimiter, m_strCRLFDelimiter);
   for (_EnumSIPHeaderType row : kWriteOrder.rows) {
     switch (row) {
-#define VANTREL_WRITE_ROW_CASE(Name, Class, Row, Code, IsList) \
+#define VANTREL_WRITE_ROW_CASE(Name, Class, Row, Number, Lower, Canonical, Compact, Code, IsList) \
   case Row:                                                    \
     writer.Write(Row, m_pSIP##Name##Parser);                   \
     break;

@@ -8,6 +8,8 @@
 #include "PooledClassMacros.h"
 #include "SIPMessageHeaders.h"
 #include "VantrelExport.h"
+// Every class of SIPMessageHeaders.h and the request URI, one include each:
+// this list is kept by hand.
 #include "CSIPAcceptEncodingParser.h"
 #include "CSIPAcceptLanguageParser.h"
 #include "CSIPAcceptParser.h"
@@ -93,7 +95,7 @@ class VANTREL_API CSIPMessageParser : public ASIPParser {
   long QuerySIPMessageBodyData(CoreFW::CMessageData** out);
   CSIPURIParser* GetSIPRequestURIParser() const;
 
-#define VANTREL_DECLARE_MESSAGE_HEADER(Name, Class, Row, Code, IsList) \
+#define VANTREL_DECLARE_MESSAGE_HEADER(Name, Class, Row, Number, Lower, Canonical, Compact, Code, IsList) \
   long QuerySIP##Name##Parser(Class** out);                            \
   Class* GetSIP##Name##Parser() const;
   VANTREL_SIP_MESSAGE_HEADERS(VANTREL_DECLARE_MESSAGE_HEADER)
@@ -109,9 +111,6 @@ class VANTREL_API CSIPMessageParser : public ASIPParser {
   bool IsSIP2XXFinalResponse() const;
   /// A final response other than 2xx (false for a request).
   bool IsSIPNon2XXFinalResponse() const;
-
- protected:
-  void ReleaseParameters() override;
 
  private:
   /// The start line of `length` bytes; `uriText` is a buffer for the URI.
@@ -133,7 +132,7 @@ class VANTREL_API CSIPMessageParser : public ASIPParser {
   CoreFW::CMessageData* m_pSIPVersionData = NULL;
   CoreFW::CMessageData* m_pSIPStatusCodeData = NULL;
   CoreFW::CMessageData* m_pSIPReasonPhraseData = NULL;
-#define VANTREL_DECLARE_MESSAGE_MEMBER(Name, Class, Row, Code, IsList) Class* m_pSIP##Name##Parser = NULL;
+#define VANTREL_DECLARE_MESSAGE_MEMBER(Name, Class, Row, Number, Lower, Canonical, Compact, Code, IsList) Class* m_pSIP##Name##Parser = NULL;
   VANTREL_SIP_MESSAGE_HEADERS(VANTREL_DECLARE_MESSAGE_MEMBER)
 #undef VANTREL_DECLARE_MESSAGE_MEMBER
   CoreFW::CMessageData* m_pSIPMessageBodyData = NULL;

@@ -8,7 +8,9 @@
 
 namespace SIPParserFW {
 
-/// The Mime-Version header: its value kept as one text, exactly as given.
+/// The MIME-Version header (RFC 3261 20.24: 1*DIGIT "." 1*DIGIT), named
+/// "Mime-Version" here, the spelling the message parser matches. Family: single
+/// value. Kept as the text given; the form is not checked.
 class VANTREL_API CSIPMimeVersionParser : public ASIPParser {
   ORBELIN_POOLED_CLASS(CSIPMimeVersionParser, ASIPParser)
 
@@ -18,11 +20,10 @@ class VANTREL_API CSIPMimeVersionParser : public ASIPParser {
 
   long Parse(const std::string& text) override;
   std::string ToString() const override;
+  void AppendTo(std::string& out) const override;
   std::string GetHeaderName() const override;
 
  private:
-  void ReleaseParameters() override;
-
   std::string m_strMimeVersion;
 };
 

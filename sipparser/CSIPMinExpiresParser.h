@@ -8,7 +8,8 @@
 
 namespace SIPParserFW {
 
-/// The Min-Expires header: its value kept as one text, exactly as given.
+/// The Min-Expires header (RFC 3261 20.23: delta-seconds). Family: single
+/// value. Kept as the text given; digits are not checked.
 class VANTREL_API CSIPMinExpiresParser : public ASIPParser {
   ORBELIN_POOLED_CLASS(CSIPMinExpiresParser, ASIPParser)
 
@@ -18,11 +19,10 @@ class VANTREL_API CSIPMinExpiresParser : public ASIPParser {
 
   long Parse(const std::string& text) override;
   std::string ToString() const override;
+  void AppendTo(std::string& out) const override;
   std::string GetHeaderName() const override;
 
  private:
-  void ReleaseParameters() override;
-
   std::string m_strMinExpiresInSec;
 };
 

@@ -8,7 +8,9 @@
 
 namespace SIPParserFW {
 
-/// The Organization header: its value kept as one text, exactly as given.
+/// The Organization header (RFC 3261 20.25: [TEXT-UTF8-TRIM]). Family: single
+/// value. Kept as the text given; an empty value in a message makes it
+/// present and empty.
 class VANTREL_API CSIPOrganizationParser : public ASIPParser {
   ORBELIN_POOLED_CLASS(CSIPOrganizationParser, ASIPParser)
 
@@ -18,11 +20,10 @@ class VANTREL_API CSIPOrganizationParser : public ASIPParser {
 
   long Parse(const std::string& text) override;
   std::string ToString() const override;
+  void AppendTo(std::string& out) const override;
   std::string GetHeaderName() const override;
 
  private:
-  void ReleaseParameters() override;
-
   std::string m_strOrganization;
 };
 

@@ -57,14 +57,13 @@ class VANTREL_API CSIPParamListParser : public ASIPParser {
 
   /// The items in name order; "" for an empty list.
   std::string ToString() const override;
+  void AppendTo(std::string& out) const override;
   /// Whether ToString gives more than "": owners write their ";" and the
   /// list only then.
   bool HasWrittenText() const;
 
  private:
   typedef std::map<std::string, CSIPParam*> ParamMap;
-
-  void ReleaseParameters() override;
 
   // Parse with both delimiters given, on a view of the text, for the owners:
   // a text of blank items alone gives 0, as an owner skips such items.
@@ -75,7 +74,6 @@ class VANTREL_API CSIPParamListParser : public ASIPParser {
   long AddTrimmedParameter(std::string_view name, std::string_view value);
   // At least the length ToString gives.
   std::size_t WrittenLengthBound() const;
-  void AppendTo(std::string& out) const;
 
   std::string m_strParametersDelimiter;
   std::string m_strParamAndValueDelimiter;

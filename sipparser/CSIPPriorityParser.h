@@ -8,7 +8,9 @@
 
 namespace SIPParserFW {
 
-/// The Priority header: its value kept as one text, exactly as given.
+/// The Priority header (RFC 3261 20.26: "emergency" / "urgent" / "normal" /
+/// "non-urgent" / other-priority). Family: single value. Kept as the text
+/// given; the token is not checked.
 class VANTREL_API CSIPPriorityParser : public ASIPParser {
   ORBELIN_POOLED_CLASS(CSIPPriorityParser, ASIPParser)
 
@@ -18,11 +20,10 @@ class VANTREL_API CSIPPriorityParser : public ASIPParser {
 
   long Parse(const std::string& text) override;
   std::string ToString() const override;
+  void AppendTo(std::string& out) const override;
   std::string GetHeaderName() const override;
 
  private:
-  void ReleaseParameters() override;
-
   std::string m_strPriority;
 };
 

@@ -8,7 +8,8 @@
 
 namespace SIPParserFW {
 
-/// The Proxy-Authenticate header: a WWW-Authenticate under another name.
+/// The Proxy-Authenticate header (RFC 3261 20.27: challenge). Family:
+/// credentials: a WWW-Authenticate under another name.
 class VANTREL_API CSIPProxyAuthenticateParser : public CSIPWWWAuthenticateParser {
   ORBELIN_POOLED_CLASS(CSIPProxyAuthenticateParser, ASIPParser)
 
@@ -16,9 +17,6 @@ class VANTREL_API CSIPProxyAuthenticateParser : public CSIPWWWAuthenticateParser
   long Parse(const std::string& value) override;
   std::string ToString() const override;
   std::string GetHeaderName() const override;
-
- private:
-  void ReleaseParameters() override;
 };
 
 }  // namespace SIPParserFW

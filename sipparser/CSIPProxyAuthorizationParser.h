@@ -10,7 +10,8 @@ namespace SIPParserFW {
 
 class CSIPProxyAuthenticateParser;
 
-/// The Proxy-Authorization header: an Authorization under another name.
+/// The Proxy-Authorization header (RFC 3261 20.28: credentials). Family:
+/// credentials: an Authorization under another name.
 class VANTREL_API CSIPProxyAuthorizationParser : public CSIPAuthorizationParser {
   ORBELIN_POOLED_CLASS(CSIPProxyAuthorizationParser, ASIPParser)
 
@@ -24,7 +25,6 @@ class VANTREL_API CSIPProxyAuthorizationParser : public CSIPAuthorizationParser 
   std::string GetHeaderName() const override;
 
  private:
-  void ReleaseParameters() override;
   void CopyCSIPProxyAuthorizationParserData(const CSIPProxyAuthenticateParser& challenge);
 };
 

@@ -5,7 +5,9 @@
 
 namespace SIPParserFW {
 
-/// The Proxy-Require header: a comma list of option tags proxies must support.
+/// The Proxy-Require header (RFC 3261 20.29: option-tag *(COMMA option-tag)).
+/// Family: token list (CSIPStringDataParser elements); tags are kept as
+/// written (trimmed), not checked.
 class VANTREL_API CSIPProxyRequireParser : public ASIPParserListParser {
   VANTREL_LIST_PARSER_CLASS(CSIPProxyRequireParser)
 };

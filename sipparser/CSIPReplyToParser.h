@@ -8,7 +8,8 @@
 
 namespace SIPParserFW {
 
-/// The Reply-To header: a From value under its own header name.
+/// The Reply-To header (RFC 3261 20.31: (name-addr / addr-spec) *(SEMI
+/// rplyto-param)). Family: name-addr: a From value under its own header name.
 class VANTREL_API CSIPReplyToParser : public CSIPFromParser {
   ORBELIN_POOLED_CLASS(CSIPReplyToParser, ASIPParser)
 
@@ -27,9 +28,6 @@ class VANTREL_API CSIPReplyToParser : public CSIPFromParser {
   std::string GetDisplayName() const;
   void SetURLAngularBracket(bool bracket);
   bool GetURLAngularBracket() const;
-
- protected:
-  void ReleaseParameters() override;
 };
 
 }  // namespace SIPParserFW

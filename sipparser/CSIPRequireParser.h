@@ -5,7 +5,9 @@
 
 namespace SIPParserFW {
 
-/// The Require header: a comma list of option tags the receiver must support.
+/// The Require header (RFC 3261 20.32: option-tag *(COMMA option-tag)).
+/// Family: token list (CSIPStringDataParser elements); tags are kept as
+/// written (trimmed), not checked.
 class VANTREL_API CSIPRequireParser : public ASIPParserListParser {
   VANTREL_LIST_PARSER_CLASS(CSIPRequireParser)
 };

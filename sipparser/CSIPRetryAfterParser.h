@@ -8,7 +8,9 @@
 
 namespace SIPParserFW {
 
-/// The Retry-After header: its value kept as one text, exactly as given.
+/// The Retry-After header (RFC 3261 20.33: delta-seconds [comment] *(SEMI
+/// retry-param)). Family: single value. Kept as the text given, comment and
+/// parameters included; nothing is split or checked.
 class VANTREL_API CSIPRetryAfterParser : public ASIPParser {
   ORBELIN_POOLED_CLASS(CSIPRetryAfterParser, ASIPParser)
 
@@ -18,11 +20,10 @@ class VANTREL_API CSIPRetryAfterParser : public ASIPParser {
 
   long Parse(const std::string& text) override;
   std::string ToString() const override;
+  void AppendTo(std::string& out) const override;
   std::string GetHeaderName() const override;
 
  private:
-  void ReleaseParameters() override;
-
   std::string m_strRetryAfterInSec;
 };
 

@@ -8,7 +8,8 @@
 
 namespace SIPParserFW {
 
-/// The Server header: its value kept as one text, exactly as given.
+/// The Server header (RFC 3261 20.35: server-val *(LWS server-val)). Family:
+/// single value. Kept as the text given; products and comments are not split.
 class VANTREL_API CSIPServerParser : public ASIPParser {
   ORBELIN_POOLED_CLASS(CSIPServerParser, ASIPParser)
 
@@ -18,11 +19,10 @@ class VANTREL_API CSIPServerParser : public ASIPParser {
 
   long Parse(const std::string& text) override;
   std::string ToString() const override;
+  void AppendTo(std::string& out) const override;
   std::string GetHeaderName() const override;
 
  private:
-  void ReleaseParameters() override;
-
   std::string m_strServer;
 };
 

@@ -32,4 +32,6 @@ long CSIPStringDataParser::Parse(const std::string& text) {
 
 std::string CSIPStringDataParser::ToString() const { return m_strStringData; }
 
+void CSIPStringDataParser::AppendTo(std::string& out) const { out += m_strStringData; }
+
 }  // namespace SIPParserFW

@@ -18,10 +18,9 @@ class VANTREL_API CSIPStringDataParser : public ASIPParser {
 
   long Parse(const std::string& text) override;
   std::string ToString() const override;
+  void AppendTo(std::string& out) const override;
 
  private:
-  void ReleaseParameters() override;
-
   std::string m_strStringData;
 };
 

@@ -8,7 +8,9 @@
 
 namespace SIPParserFW {
 
-/// The Subject header: its value kept as one text, exactly as given.
+/// The Subject header (RFC 3261 20.36: [TEXT-UTF8-TRIM], compact form "s").
+/// Family: single value. Kept as the text given, blanks included; an empty
+/// value in a message makes it present and empty.
 class VANTREL_API CSIPSubjectParser : public ASIPParser {
   ORBELIN_POOLED_CLASS(CSIPSubjectParser, ASIPParser)
 
@@ -18,11 +20,10 @@ class VANTREL_API CSIPSubjectParser : public ASIPParser {
 
   long Parse(const std::string& text) override;
   std::string ToString() const override;
+  void AppendTo(std::string& out) const override;
   std::string GetHeaderName() const override;
 
  private:
-  void ReleaseParameters() override;
-
   std::string m_strSubject;
 };
 

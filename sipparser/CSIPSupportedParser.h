@@ -5,7 +5,10 @@
 
 namespace SIPParserFW {
 
-/// The Supported header: a comma list of option tags the sender supports.
+/// The Supported header (RFC 3261 20.37: [option-tag *(COMMA option-tag)],
+/// compact form "k"). Family: token list (CSIPStringDataParser elements); tags
+/// are kept as written (trimmed), not checked; an empty value in a message
+/// gives an empty list.
 class VANTREL_API CSIPSupportedParser : public ASIPParserListParser {
   VANTREL_LIST_PARSER_CLASS(CSIPSupportedParser)
 };

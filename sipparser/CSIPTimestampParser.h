@@ -8,7 +8,9 @@
 
 namespace SIPParserFW {
 
-/// The Timestamp header: its value kept as one text, exactly as given.
+/// The Timestamp header (RFC 3261 20.38: 1*DIGIT ["." *DIGIT] [LWS delay]).
+/// Family: single value. Kept as the text given; the delay is not split off
+/// and nothing is checked.
 class VANTREL_API CSIPTimestampParser : public ASIPParser {
   ORBELIN_POOLED_CLASS(CSIPTimestampParser, ASIPParser)
 
@@ -18,11 +20,10 @@ class VANTREL_API CSIPTimestampParser : public ASIPParser {
 
   long Parse(const std::string& text) override;
   std::string ToString() const override;
+  void AppendTo(std::string& out) const override;
   std::string GetHeaderName() const override;
 
  private:
-  void ReleaseParameters() override;
-
   std::string m_strTimestamp;
 };
 

@@ -8,7 +8,8 @@
 
 namespace SIPParserFW {
 
-/// The To header: a From value under its own header name.
+/// The To header (RFC 3261 20.39: (name-addr / addr-spec) *(SEMI to-param)).
+/// Family: name-addr: a From value under its own header name.
 class VANTREL_API CSIPToParser : public CSIPFromParser {
   ORBELIN_POOLED_CLASS(CSIPToParser, ASIPParser)
 
@@ -19,9 +20,6 @@ class VANTREL_API CSIPToParser : public CSIPFromParser {
   CSIPParamListParser* GetSIPToParameters() const;
   /// The header parameters, made on first use.
   long QuerySIPToParameters(CSIPParamListParser** out);
-
- protected:
-  void ReleaseParameters() override;
 };
 
 }  // namespace SIPParserFW

@@ -31,6 +31,7 @@ class VANTREL_API CSIPURIParser : public ASIPParser {
   /// and parameters and headers are added to those held.
   long Parse(const std::string& uri) override;
   std::string ToString() const override;
+  void AppendTo(std::string& out) const override;
 
   void SetScheme(const std::string& scheme);
   const std::string& GetScheme() const;
@@ -64,15 +65,11 @@ class VANTREL_API CSIPURIParser : public ASIPParser {
   // The address classes parse the URI out of their own text and write it
   // into their own text, without a string of its own in between.
   friend class CSIPFromParser;
-  friend struct SIPTextWriter;
-
-  void ReleaseParameters() override;
 
   // Parse on a view of the text.
   long ParseText(std::string_view uri);
   // At least the length ToString gives.
   std::size_t WrittenLengthBound() const;
-  void AppendTo(std::string& out) const;
 
   std::string m_strScheme;
   CoreFW::CMessageData* m_pUserName = NULL;

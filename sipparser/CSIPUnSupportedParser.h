@@ -5,7 +5,9 @@
 
 namespace SIPParserFW {
 
-/// The Unsupported header: a comma list of option tags that were not supported.
+/// The Unsupported header (RFC 3261 20.40: option-tag *(COMMA option-tag)).
+/// Family: token list (CSIPStringDataParser elements); tags are kept as
+/// written (trimmed), not checked.
 class VANTREL_API CSIPUnSupportedParser : public ASIPParserListParser {
   VANTREL_LIST_PARSER_CLASS(CSIPUnSupportedParser)
 };

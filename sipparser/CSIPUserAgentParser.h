@@ -8,7 +8,9 @@
 
 namespace SIPParserFW {
 
-/// The User-Agent header: its value kept as one text, exactly as given.
+/// The User-Agent header (RFC 3261 20.41: server-val *(LWS server-val)).
+/// Family: single value. Kept as the text given; products and comments are not
+/// split.
 class VANTREL_API CSIPUserAgentParser : public ASIPParser {
   ORBELIN_POOLED_CLASS(CSIPUserAgentParser, ASIPParser)
 
@@ -18,11 +20,10 @@ class VANTREL_API CSIPUserAgentParser : public ASIPParser {
 
   long Parse(const std::string& text) override;
   std::string ToString() const override;
+  void AppendTo(std::string& out) const override;
   std::string GetHeaderName() const override;
 
  private:
-  void ReleaseParameters() override;
-
   std::string m_strUserAgent;
 };
 

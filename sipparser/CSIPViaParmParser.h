@@ -42,14 +42,9 @@ class VANTREL_API CSIPViaParmParser : public ASIPParser {
   /// via-params are added to those held.
   long Parse(const std::string& viaParm) override;
   std::string ToString() const override;
+  void AppendTo(std::string& out) const override;
 
  private:
-  friend struct SIPTextWriter;
-
-  void ReleaseParameters() override;
-  // Appends what ToString gives.
-  void AppendTo(std::string& out) const;
-
   std::string m_strProtocolName;
   std::string m_strProtocolVersion;
   std::string m_strTransport;

@@ -12,11 +12,13 @@ namespace SIPParserFW {
 class CSIPAuthorizationParser;
 class CSIPParamListParser;
 
-/// The WWW-Authenticate header: a scheme, one blank and a comma list of
-/// name=value challenge items. An item whose name (trimmed of blanks)
-/// contains a recognised key fills that field, the keys tried in field
-/// order; any other item goes to the list of other challenge items. Values
-/// are kept as written, quotes included.
+/// The WWW-Authenticate header (RFC 3261 20.44: challenge = ("Digest" LWS
+/// digest-cln *(COMMA digest-cln)) / other-challenge). Family: credentials: a
+/// scheme, one blank and a comma list of name=value challenge items. An item
+/// whose name (trimmed of blanks) contains a recognised key fills that field,
+/// the keys tried in field order; any other item goes to the list of other
+/// challenge items. Values are kept as written, quotes included. Base of
+/// Proxy-Authenticate.
 class VANTREL_API CSIPWWWAuthenticateParser : public ASIPParser {
   ORBELIN_POOLED_CLASS(CSIPWWWAuthenticateParser, ASIPParser)
   // A credential is filled from the fields of a challenge.
@@ -50,17 +52,11 @@ class VANTREL_API CSIPWWWAuthenticateParser : public ASIPParser {
   long Parse(const std::string& value) override;
   /// The scheme, one blank and the items (recognised ones first).
   std::string ToString() const override;
+  void AppendTo(std::string& out) const override;
   std::string GetHeaderName() const override;
 
- protected:
-  void ReleaseParameters() override;
-
  private:
-  friend struct SIPTextWriter;
-
   long ParseSIPWWWAuthenticateChallengeStringList(const std::string& list);
-  // Appends what ToString gives.
-  void AppendTo(std::string& out) const;
 
   static const std::string m_strSIPChallengeStringDelimiter;
   static const std::string m_strSIPChallengeNameAndValueDelimiter;

@@ -8,8 +8,10 @@
 
 namespace SIPParserFW {
 
-/// The Warning header: its value kept as one text. A second Parse adds the new
-/// value after ", ", since Warning is a comma list.
+/// The Warning header (RFC 3261 20.43: warning-value *(COMMA warning-value),
+/// warning-value = warn-code SP warn-agent SP warn-text). Family: single value:
+/// kept as one text, not split or checked. A second Parse adds the new value
+/// after ", ", since Warning is a comma list.
 class VANTREL_API CSIPWarningParser : public ASIPParser {
   ORBELIN_POOLED_CLASS(CSIPWarningParser, ASIPParser)
 
@@ -19,11 +21,10 @@ class VANTREL_API CSIPWarningParser : public ASIPParser {
 
   long Parse(const std::string& text) override;
   std::string ToString() const override;
+  void AppendTo(std::string& out) const override;
   std::string GetHeaderName() const override;
 
  private:
-  void ReleaseParameters() override;
-
   std::string m_strWarning;
 };
 

@@ -20,8 +20,7 @@
   std::string GetHeaderName() const override;             \
   long QueryAvailableParser(ASIPParser** out) override;   \
                                                           \
- private:                                                 \
-  void ReleaseParameters() override;
+ private:
 
 /// In the source file: the header name of `Row` and an element query that
 /// takes an `Element` from its pool or gives `NotCreatedCode`.

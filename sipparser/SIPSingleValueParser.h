@@ -10,7 +10,7 @@
 #include "SIPParserErrorCodes.h"
 
 /// In the source file: the pooled skeleton, the setter and getter, the
-/// writer and the header name of a class that keeps its value in `Member`.
+/// writers and the header name of a class that keeps its value in `Member`.
 #define VANTREL_DEFINE_SINGLE_VALUE_PARSER(Class, Member, Setter, Getter, Row) \
   ORBELIN_POOLED_LIFECYCLE(Class, ASIPParser)                                  \
   ORBELIN_POOLED_ACCESS(Class, ASIPParser)                                     \
@@ -19,6 +19,7 @@
   void Class::Setter(const std::string& value) { Member = value; }            \
   const std::string& Class::Getter() const { return Member; }                  \
   std::string Class::ToString() const { return Member; }                       \
+  void Class::AppendTo(std::string& out) const { out += Member; }              \
   std::string Class::GetHeaderName() const { return GetRuntimeHeaderName(Row); }
 
 /// In the source file: Parse keeps the text as given, replacing the value.

@@ -64,9 +64,6 @@ class Item : public CoreFW::AMessageData {
 
  public:
   int value = 0;
-
- protected:
-  void ReleaseParameters() override;
 };
 
 ORBELIN_POOLED_LIFECYCLE(Item, CoreFW::AMessageData)

@@ -2,7 +2,14 @@
 
 // Every pool a parsed message can reach, switched or emptied together, for
 // the tests and benchmarks of whole messages. Owners come before the classes
-// they own, so emptying them in this order deletes an owner before its parts.
+// they own, so emptying them in this order deletes an owner before its parts:
+// the message, its header classes (from SIPMessageHeaders.h), then the parts.
+// A class named twice keeps its last place, so From (an element of Contact,
+// Route and Record-Route) and Call-ID (of In-Reply-To) follow their owners.
+
+#include <tuple>
+#include <type_traits>
+#include <utility>
 
 #include "CSIPEncodingParser.h"
 #include "CSIPInfoParser.h"
@@ -13,58 +20,42 @@
 #include "CSIPViaParmParser.h"
 #include "support/PoolSet.h"
 
-using ParserPools =
-    PoolSet<SIPParserFW::CSIPMessageParser,
-            SIPParserFW::CSIPAcceptParser,
-            SIPParserFW::CSIPAcceptEncodingParser,
-            SIPParserFW::CSIPAcceptLanguageParser,
-            SIPParserFW::CSIPAlertInfoParser,
-            SIPParserFW::CSIPCallInfoParser,
-            SIPParserFW::CSIPErrorInfoParser,
-            SIPParserFW::CSIPAllowParser,
-            SIPParserFW::CSIPContentEncodingParser,
-            SIPParserFW::CSIPContentLanguageParser,
-            SIPParserFW::CSIPProxyRequireParser,
-            SIPParserFW::CSIPRequireParser,
-            SIPParserFW::CSIPSupportedParser,
-            SIPParserFW::CSIPUnSupportedParser,
-            SIPParserFW::CSIPContactParser,
-            SIPParserFW::CSIPRecordRouteParser,
-            SIPParserFW::CSIPRouteParser,
-            SIPParserFW::CSIPViaParser,
-            SIPParserFW::CSIPInReplyToParser,
-            SIPParserFW::CSIPFromParser,
-            SIPParserFW::CSIPToParser,
-            SIPParserFW::CSIPReplyToParser,
-            SIPParserFW::CSIPAcceptRangeParser,
-            SIPParserFW::CSIPContentTypeParser,
-            SIPParserFW::CSIPEncodingParser,
-            SIPParserFW::CSIPLanguageParser,
-            SIPParserFW::CSIPInfoParser,
-            SIPParserFW::CSIPContentDispositionParser,
-            SIPParserFW::CSIPViaParmParser,
-            SIPParserFW::CSIPCallIDParser,
-            SIPParserFW::CSIPStringDataParser,
-            SIPParserFW::CSIPAuthorizationParser,
-            SIPParserFW::CSIPProxyAuthorizationParser,
-            SIPParserFW::CSIPWWWAuthenticateParser,
-            SIPParserFW::CSIPProxyAuthenticateParser,
-            SIPParserFW::CSIPAuthenticationInfoParser,
-            SIPParserFW::CSIPContentLengthParser,
-            SIPParserFW::CSIPCSeqParser,
-            SIPParserFW::CSIPDateParser,
-            SIPParserFW::CSIPExpiresParser,
-            SIPParserFW::CSIPMaxForwardsParser,
-            SIPParserFW::CSIPMimeVersionParser,
-            SIPParserFW::CSIPMinExpiresParser,
-            SIPParserFW::CSIPOrganizationParser,
-            SIPParserFW::CSIPPriorityParser,
-            SIPParserFW::CSIPRetryAfterParser,
-            SIPParserFW::CSIPServerParser,
-            SIPParserFW::CSIPSubjectParser,
-            SIPParserFW::CSIPTimestampParser,
-            SIPParserFW::CSIPUserAgentParser,
-            SIPParserFW::CSIPWarningParser,
-            SIPParserFW::CSIPURIParser,
-            SIPParserFW::CSIPParamListParser,
-            SIPParserFW::CSIPParam>;
+namespace parserpools {
+
+// The types in order, each at its last place.
+template <class... T>
+struct LastPlaces {
+  using type = std::tuple<>;
+};
+template <class Head, class... Tail>
+struct LastPlaces<Head, Tail...> {
+  using rest = typename LastPlaces<Tail...>::type;
+  using type = std::conditional_t<(std::is_same_v<Head, Tail> || ...), rest,
+                                  decltype(std::tuple_cat(std::declval<std::tuple<Head>>(), std::declval<rest>()))>;
+};
+
+template <class Tuple>
+struct PoolSetOf;
+template <class... T>
+struct PoolSetOf<std::tuple<T...>> {
+  using type = PoolSet<T...>;
+};
+
+}  // namespace parserpools
+
+using ParserPools = parserpools::PoolSetOf<typename parserpools::LastPlaces<
+    SIPParserFW::CSIPMessageParser,
+#define PARSER_POOLS_HEADER_CLASS(Name, Class, Row, Number, Lower, Canonical, Compact, Code, IsList) SIPParserFW::Class,
+    VANTREL_SIP_MESSAGE_HEADERS(PARSER_POOLS_HEADER_CLASS)
+#undef PARSER_POOLS_HEADER_CLASS
+    SIPParserFW::CSIPFromParser,
+    SIPParserFW::CSIPCallIDParser,
+    SIPParserFW::CSIPAcceptRangeParser,
+    SIPParserFW::CSIPEncodingParser,
+    SIPParserFW::CSIPLanguageParser,
+    SIPParserFW::CSIPInfoParser,
+    SIPParserFW::CSIPViaParmParser,
+    SIPParserFW::CSIPStringDataParser,
+    SIPParserFW::CSIPURIParser,
+    SIPParserFW::CSIPParamListParser,
+    SIPParserFW::CSIPParam>::type>::type;
