@@ -29,9 +29,6 @@ class ORBELIN_API CKvSocketData : public AMessageData {
   void SetSocketException(long code, const std::string& text);
   const CKvSocketException& GetSocketException() const { return m_SocketException; }
 
- protected:
-  void ReleaseParameters() override;
-
  private:
   CKvSocket* m_pSocket = NULL;
   CKvSocketException m_SocketException;
