@@ -4,6 +4,8 @@
 // function each that hands out an object of that class. Keep it sorted; the
 // first input byte picks the class by its place here.
 
+#include <string>
+
 #include "ASIPParser.h"
 #include "CSIPAcceptEncodingParser.h"
 #include "CSIPAcceptLanguageParser.h"
@@ -57,6 +59,7 @@
 #include "CSIPViaParser.h"
 #include "CSIPWWWAuthenticateParser.h"
 #include "CSIPWarningParser.h"
+#include "FuzzQuotes.h"
 
 namespace fuzzsupport {
 
@@ -123,5 +126,14 @@ const MakeParser kHeaderClasses[] = {
 };
 
 const unsigned kHeaderClassCount = sizeof(kHeaderClasses) / sizeof(kHeaderClasses[0]);
+
+/// Whether `parser`'s written form of `value` may read back as another text
+/// (see FuzzQuotes.h).
+inline bool MayReadBackOtherwise(SIPParserFW::ASIPParser* parser, const std::string& value) {
+  const bool credential = dynamic_cast<SIPParserFW::CSIPAuthorizationParser*>(parser) != nullptr ||
+                          dynamic_cast<SIPParserFW::CSIPWWWAuthenticateParser*>(parser) != nullptr ||
+                          dynamic_cast<SIPParserFW::CSIPAuthenticationInfoParser*>(parser) != nullptr;
+  return QuoteOutOfPlace(value, credential);
+}
 
 }  // namespace fuzzsupport

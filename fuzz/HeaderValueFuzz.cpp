@@ -1,18 +1,31 @@
 // Header values: the first byte chooses the header class, the rest is the
-// value. Parse, write, copy (the copy must write the same text), release.
+// value. A value that parses is written as a text that parses again, into a
+// fresh object of the same class, and is written the same (except for the
+// texts FuzzQuotes.h names). Then a second parse into the first
+// object, a copy (which must write the same text) and release.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
 #include "FuzzHeaderClasses.h"
+#include "FuzzQuotes.h"
+#include "SIPParserErrorCodes.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
-  SIPParserFW::ASIPParser* parser = fuzzsupport::kHeaderClasses[data[0] % fuzzsupport::kHeaderClassCount]();
+  const fuzzsupport::MakeParser make = fuzzsupport::kHeaderClasses[data[0] % fuzzsupport::kHeaderClassCount];
+  SIPParserFW::ASIPParser* parser = make();
   if (parser == nullptr) return 0;
   std::string value(reinterpret_cast<const char*>(data + 1), size - 1);
-  parser->Parse(value);
+  if (parser->Parse(value) == SIPParserFW::SIP_ERR_SUCCESS && !fuzzsupport::LeavesQuoteOpen(value)) {
+    const std::string written = parser->ToString();
+    SIPParserFW::ASIPParser* again = make();
+    if (again == nullptr) std::abort();
+    if (again->Parse(written) != SIPParserFW::SIP_ERR_SUCCESS) std::abort();
+    if (!fuzzsupport::MayReadBackOtherwise(parser, value) && again->ToString() != written) std::abort();
+    again->Release();
+  }
   // A second parse into the same object must hold as well.
   parser->Parse(value);
   std::string written = parser->ToString();

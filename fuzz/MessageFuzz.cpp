@@ -1,11 +1,14 @@
 // Whole messages: parse, write, copy (the copy must write the same text) and
-// give back. The written text of a message that parsed must parse again.
+// give back. A message that parsed is written as a text that parses again
+// and is written the same (except for the texts FuzzQuotes.h names).
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
 #include "CSIPMessageParser.h"
+#include "FuzzQuotes.h"
+#include "SIPParserErrorCodes.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using SIPParserFW::CSIPMessageParser;
@@ -19,11 +22,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (copy->ToString() != written) std::abort();
   message->Release();
   copy->Release();
-  if (code == 0) {
-    // Only the start line and the header framing are checked here: header
-    // values may read back differently (a name-addr list grows a blank).
+  if (code == SIPParserFW::SIP_ERR_SUCCESS && !fuzzsupport::AnyLineLeavesQuoteOpen(text)) {
     CSIPMessageParser* again = CSIPMessageParser::GetAvailable();
-    again->Parse(written);
+    if (again == nullptr) std::abort();
+    if (again->Parse(written) != SIPParserFW::SIP_ERR_SUCCESS) std::abort();
+    if (!fuzzsupport::AnyLineHoldsAQuoteOutOfPlace(text) && again->ToString() != written) std::abort();
     again->Release();
   }
   return 0;

@@ -95,14 +95,14 @@ std::string ASIPParser::GetHeaderName() const { return GetRuntimeHeaderName(SIP_
 
 std::string ASIPParser::GetQuotedString(const std::string& token, const std::string& delimiter,
                                         CoreFW::FWTokenizer* context) {
-  const char* open = static_cast<const char*>(std::memchr(token.data(), '"', token.size()));
-  if (open == NULL) return token;
+  SIPEnclosure enclosure(false);
+  if (!enclosure.MayOpen(token) || !enclosure.IsOpenAtEnd(token)) return token;
   std::string item(token);
-  std::size_t position = static_cast<std::size_t>(open - token.data()) + 1;
   std::string piece;
-  while (!SIPItemScanner::FindClosingQuote(item, position) && context != NULL && context->Next(piece, delimiter)) {
+  while (context != NULL && context->Next(piece, delimiter)) {
     item += delimiter;
     item += piece;
+    if (!enclosure.IsOpenAtEnd(item)) break;
   }
   return item;
 }

@@ -9,7 +9,7 @@
 namespace SIPParserFW {
 
 /// Rows of the header table; SIP_HEADER_NONE names no header.
-enum _EnumSIPHeaderType {
+enum _EnumSIPHeaderType : int {
   SIP_HEADER_ACCEPT = 0,
   SIP_HEADER_ACCEPT_ENCODING = 1,
   SIP_HEADER_ACCEPT_LANGUAGE = 2,
@@ -81,8 +81,10 @@ class VANTREL_API ASIPParser : public CoreFW::AMessageData {
   const char* GetRuntimeHeaderName(_EnumSIPHeaderType row) const;
 
   /// Keeps a double-quoted item whole while a text is cut into items: when
-  /// `token` opens a quote it does not close, further pieces of the same
-  /// tokenising are joined to it with `delimiter` until the quote closes.
+  /// `token` ends inside a quoted string (quotes followed through the whole
+  /// token, a backslash escaping the byte after it), further pieces of the
+  /// same tokenising are joined to it with `delimiter` until it no longer
+  /// does.
   static std::string GetQuotedString(const std::string& token, const std::string& delimiter,
                                      CoreFW::FWTokenizer* context);
 

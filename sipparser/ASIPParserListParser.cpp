@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "CSIPFromParser.h"
+#include "CSIPInfoParser.h"
 #include "PooledClassMacros.h"
 #include "SIPItemScanner.h"
 #include "SIPParserErrorCodes.h"
@@ -70,23 +72,37 @@ long ASIPParserListParser::Parse(const std::string& text) {
   std::string_view piece;
   std::string joined;
   std::string item;
+  // The element for the next item: taken before its item is cut, since only
+  // elements that read an address in "<" and ">" keep a delimiter there.
+  ASIPParser* element = NULL;
+  bool brackets = false;
+  bool parsed = false;
   while (scanner.Next(piece)) {
-    const std::string_view quoted = scanner.JoinQuoted(piece, joined);
-    ASIPParser* element = NULL;
-    long result = QueryAvailableParser(&element);
-    if (result != SIP_ERR_SUCCESS) return result;
-    // Items reach their element untrimmed: the element class decides on
-    // blanks. An item that is the whole text is handed on as it stands.
+    if (element == NULL) {
+      const long result = QueryAvailableParser(&element);
+      if (result != SIP_ERR_SUCCESS) return result;
+      brackets = dynamic_cast<CSIPFromParser*>(element) != NULL || dynamic_cast<CSIPInfoParser*>(element) != NULL;
+    }
+    // A delimiter inside a quoted string (or such brackets) ends no item.
+    // Items reach their element without the blanks and tabs around them;
+    // an item of blanks alone is skipped like a run of delimiters.
+    const std::string_view quoted = TrimBlanksAndTabs(scanner.JoinQuoted(piece, joined, brackets));
+    if (quoted.empty()) continue;
+    parsed = true;
+    // An item that is the whole text is handed on as it stands.
     const bool whole = quoted.data() == text.data() && quoted.size() == text.size();
     if (!whole) item.assign(quoted.data(), quoted.size());
-    result = element->Parse(whole ? text : item);
+    const long result = element->Parse(whole ? text : item);
     if (result != SIP_ERR_SUCCESS) {
       element->Release();
       return result;
     }
     AddSIPParser(element);
+    element = NULL;
   }
-  return SIP_ERR_SUCCESS;
+  if (element != NULL) element->Release();
+  // A text of delimiters and blanks holds no item: it is as empty as "".
+  return parsed ? SIP_ERR_SUCCESS : SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE;
 }
 
 std::string ASIPParserListParser::ToString() const {

@@ -3,6 +3,8 @@
 #include <string_view>
 #include <utility>
 
+#include "SIPItemScanner.h"
+#include "SIPOwnText.h"
 #include "SIPParameterOwner.h"
 
 ORBELIN_DEFINE_POOL(SIPParserFW::CSIPAcceptRangeParser);
@@ -39,7 +41,8 @@ long CSIPAcceptRangeParser::QuerySIPAcceptRangeParameters(CSIPParamListParser** 
 }
 
 long CSIPAcceptRangeParser::Parse(const std::string& value) {
-  return SIPParameterOwner::Parse(value, value.find(';'), m_pSIPAcceptRangeParameters, [this](std::string_view head) {
+  if (IsOwnText(value, m_strMediaType, m_strMediaSubType)) return Parse(std::string(value));
+  return SIPParameterOwner::Parse(value, FindUnquoted(value, ';'), m_pSIPAcceptRangeParameters, [this](std::string_view head) {
     // The subtype is all after the first "/", further "/" included.
     std::string_view::size_type slash = head.find('/');
     if (slash == std::string_view::npos) return SIP_PARSE_ERR_MEDIA_SUB_TYPE_NOT_DEFINED;

@@ -44,9 +44,15 @@ long CSIPAuthenticationInfoParser::Parse(const std::string& value) {
 // order decides: any name holding "nc" but no earlier key (such as "nonce")
 // fills the nonce count.
 long CSIPAuthenticationInfoParser::ParseSIPAuthenticationInfoCredentialStringList(const std::string& list) {
-  return ParseCredentialItems(*this, m_CredentialItems, SIP_CREDENTIAL_KEY_CONTAINED, false, list,
-                              m_strSIPCredentialStringDelimiter, m_strSIPCredentialNameAndValueDelimiter,
-                              SIPDropOtherCredentialItem());
+  const long result = ParseCredentialItems(*this, m_CredentialItems, SIP_CREDENTIAL_KEY_CONTAINED, false, list,
+                                           m_strSIPCredentialStringDelimiter, m_strSIPCredentialNameAndValueDelimiter,
+                                           SIPDropOtherCredentialItem());
+  // Items it does not know are dropped: a value of such items alone leaves
+  // nothing to write and is as empty as "".
+  if (result == SIP_ERR_SUCCESS && !HasCredentialItems(*this, m_CredentialItems)) {
+    return SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE;
+  }
+  return result;
 }
 
 std::string CSIPAuthenticationInfoParser::ToString() const { return SIPAuthenticationInfoCredentialListToString(); }

@@ -3,6 +3,7 @@
 #include "CSIPParamListParser.h"
 #include "CSIPWWWAuthenticateParser.h"
 #include "SIPOptionalText.h"
+#include "SIPOwnText.h"
 #include "SIPParserErrorCodes.h"
 
 ORBELIN_DEFINE_POOL(SIPParserFW::CSIPAuthorizationParser);
@@ -78,6 +79,8 @@ long CSIPAuthorizationParser::QuerySIPOtherCredentialParameters(CSIPParamListPar
 
 long CSIPAuthorizationParser::Parse(const std::string& value) {
   if (value.empty()) return SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE;
+  if (!FitsOptionalText(value.size())) return SIP_PARSE_ERR_TEXT_TOO_LONG;
+  if (IsOwnText(value, m_strAuthorizationType)) return Parse(std::string(value));
   const std::string::size_type blank = value.find(' ');
   if (blank == std::string::npos) return SIP_PARSE_ERR_INVALID_SIP_AUTHORIZATION;
   m_strAuthorizationType.assign(value, 0, blank);

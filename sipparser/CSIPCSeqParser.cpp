@@ -1,5 +1,6 @@
 #include "CSIPCSeqParser.h"
 
+#include "SIPOwnText.h"
 #include "SIPParserErrorCodes.h"
 
 ORBELIN_DEFINE_POOL(SIPParserFW::CSIPCSeqParser);
@@ -29,8 +30,10 @@ const std::string& CSIPCSeqParser::GetMethod() const { return m_strMethod; }
 
 long CSIPCSeqParser::Parse(const std::string& text) {
   if (text.empty()) return SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE;
+  if (IsOwnText(text, m_strNumber, m_strMethod)) return Parse(std::string(text));
   std::string::size_type blank = text.find(' ');
-  if (blank == std::string::npos) return SIP_PARSE_ERR_INVALID_SIP_CSEQ;
+  // Without a method the value would be written without its blank.
+  if (blank == std::string::npos || blank + 1 == text.size()) return SIP_PARSE_ERR_INVALID_SIP_CSEQ;
   // Neither part is trimmed or checked; the method keeps any further blanks.
   m_strNumber.assign(text, 0, blank);
   m_strMethod.assign(text, blank + 1, std::string::npos);

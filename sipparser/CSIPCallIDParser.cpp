@@ -7,6 +7,7 @@
 
 #include "CMessageData.h"
 #include "SIPOptionalText.h"
+#include "SIPOwnText.h"
 #include "SIPParserErrorCodes.h"
 
 ORBELIN_DEFINE_POOL(SIPParserFW::CSIPCallIDParser);
@@ -36,6 +37,8 @@ std::string CSIPCallIDParser::GetHost() const { return GetOptionalText(m_pHost);
 
 long CSIPCallIDParser::Parse(const std::string& value) {
   if (value.empty()) return SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE;
+  if (!FitsOptionalText(value.size())) return SIP_PARSE_ERR_TEXT_TOO_LONG;
+  if (IsOwnText(value, m_strCallID)) return Parse(std::string(value));
   std::string::size_type at = value.find('@');
   if (at == std::string::npos) {
     m_strCallID = value;

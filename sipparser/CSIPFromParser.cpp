@@ -5,6 +5,7 @@
 
 #include "CSIPParamListParser.h"
 #include "CSIPURIParser.h"
+#include "SIPItemScanner.h"
 #include "SIPOptionalText.h"
 #include "SIPParameterOwner.h"
 #include "SIPTextWriter.h"
@@ -16,43 +17,6 @@ namespace SIPParserFW {
 namespace {
 
 const std::size_t npos = std::string::npos;
-
-// The quote that closes the one opened just before `from`; a backslash
-// escapes the byte after it. npos when the quote is never closed.
-std::size_t FindClosingQuote(const std::string& text, std::size_t from) {
-  for (std::size_t i = from; i < text.size(); ++i) {
-    if (text[i] == '\\') {
-      ++i;
-    } else if (text[i] == '"') {
-      return i;
-    }
-  }
-  return npos;
-}
-
-// The first `wanted` at or after `from` that lies outside double-quoted
-// text. A quote that is never closed quotes nothing; no later quote can
-// close then either, so the rest is read as plain text.
-std::size_t FindUnquoted(const std::string& text, char wanted, std::size_t from) {
-  bool quotesClose = true;
-  for (std::size_t i = from; i < text.size(); ++i) {
-    if (text[i] == wanted) return i;
-    if (text[i] != '"' || !quotesClose) continue;
-    const std::size_t close = FindClosingQuote(text, i + 1);
-    if (close == npos) {
-      quotesClose = false;
-    } else {
-      i = close;
-    }
-  }
-  return npos;
-}
-
-std::string_view TrimBlanksAndTabs(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(" \t");
-  if (first == npos) return std::string_view();
-  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
 
 // The header parameters' delimiters, as SIPParameterOwner parses them.
 const char kParametersDelimiter[] = ";";
@@ -83,6 +47,7 @@ void CSIPFromParser::CopyCSIPFromParserData(const CSIPFromParser& other) {
 
 long CSIPFromParser::Parse(const std::string& value) {
   if (value.empty()) return SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE;
+  if (!FitsOptionalText(value.size())) return SIP_PARSE_ERR_TEXT_TOO_LONG;
   const std::size_t open = FindUnquoted(value, '<', 0);
   const std::size_t close = FindUnquoted(value, '>', open == npos ? 0 : open + 1);
   // A "<" without a ">" after it, or a ">" without any "<".
@@ -93,13 +58,13 @@ long CSIPFromParser::Parse(const std::string& value) {
   std::string_view uri;
   std::size_t semicolon;
   if (open == npos) {
-    semicolon = text.find(';');
+    semicolon = FindUnquoted(text, ';');
     uri = TrimBlanksAndTabs(text.substr(0, semicolon));
   } else {
     if (open > 0) SetOptionalText(m_pDisplayName, value.data(), open);
     m_bURLAngularBracket = true;
     // A ";" in the brackets or the display name is not a parameter's.
-    semicolon = text.find(';', close + 1);
+    semicolon = FindUnquoted(text, ';', close + 1);
     uri = text.substr(open + 1, close - open - 1);
   }
 
@@ -107,7 +72,8 @@ long CSIPFromParser::Parse(const std::string& value) {
   long result = QuerySIPURIParser(&parser);
   if (result != SIP_ERR_SUCCESS) return result;
   result = parser->ParseText(uri);
-  if (result != SIP_ERR_SUCCESS || semicolon == npos) return result;
+  // An empty parameter item at the end is skipped like one in the middle.
+  if (result != SIP_ERR_SUCCESS || semicolon == npos || semicolon + 1 == text.size()) return result;
   CSIPParamListParser* parameters = NULL;
   result = SIPParameterOwner::Query(m_pSIPFromParameters, &parameters);
   if (result != SIP_ERR_SUCCESS) return result;
@@ -117,7 +83,7 @@ long CSIPFromParser::Parse(const std::string& value) {
 // No blank is put between the display name and "<": the display name holds
 // whatever blank was written.
 std::string CSIPFromParser::ToString() const {
-  const bool parameters = m_pSIPFromParameters != NULL && m_pSIPFromParameters->GetParamListSize() > 0;
+  const bool parameters = m_pSIPFromParameters != NULL && m_pSIPFromParameters->HasWrittenText();
   std::string out;
   // The display name, the brackets, the URI, ";" and the parameters.
   out.reserve(OptionalTextLength(m_pDisplayName) + 3 +
@@ -134,7 +100,7 @@ void CSIPFromParser::AppendTo(std::string& out) const {
     m_pSIPURIParser->AppendTo(out);
     if (m_bURLAngularBracket) out += '>';
   }
-  if (m_pSIPFromParameters != NULL && m_pSIPFromParameters->GetParamListSize() > 0) {
+  if (m_pSIPFromParameters != NULL && m_pSIPFromParameters->HasWrittenText()) {
     SIPTextWriter::AppendDelimiter(out, kParametersDelimiter);
     m_pSIPFromParameters->AppendTo(out);
   }

@@ -3,6 +3,8 @@
 #include <string_view>
 #include <utility>
 
+#include "SIPItemScanner.h"
+#include "SIPOwnText.h"
 #include "SIPParameterOwner.h"
 
 ORBELIN_DEFINE_POOL(SIPParserFW::CSIPInfoParser);
@@ -13,14 +15,15 @@ namespace {
 
 // Where the parameters begin. A URI may hold ";" of its own (a SIP URI's
 // transport, say): when the value opens a "<" before its first ";", that
-// ";" and any other up to the closing ">" belong to the URI.
+// ";" and any other up to the closing ">" belong to the URI. Brackets and
+// ";" inside a quoted string count for nothing.
 std::string::size_type FindParameters(const std::string& value) {
-  std::string::size_type semicolon = value.find(';');
-  std::string::size_type open = value.find('<');
+  std::string::size_type semicolon = FindUnquoted(value, ';');
+  std::string::size_type open = FindUnquoted(value, '<');
   if (semicolon == std::string::npos || open == std::string::npos || open > semicolon) return semicolon;
   std::string::size_type close = value.find('>', open);
   if (close == std::string::npos) return semicolon;
-  return value.find(';', close);
+  return FindUnquoted(value, ';', close);
 }
 
 }  // namespace
@@ -29,9 +32,10 @@ VANTREL_DEFINE_TOKEN_PARAMETERS_PARSER(CSIPInfoParser, m_strAbsoluteURI, SetAbso
                                        m_pSIPInfoParameters, GetSIPInfoParameters, QuerySIPInfoParameters)
 
 long CSIPInfoParser::Parse(const std::string& value) {
+  if (IsOwnText(value, m_strAbsoluteURI)) return Parse(std::string(value));
   return SIPParameterOwner::Parse(value, FindParameters(value), m_pSIPInfoParameters, [this](std::string_view head) {
-    std::string_view::size_type open = head.find('<');
-    std::string_view::size_type close = head.find('>');
+    std::string_view::size_type open = FindUnquoted(head, '<');
+    std::string_view::size_type close = FindUnquoted(head, '>');
     if (open == std::string_view::npos || close == std::string_view::npos) return SIP_PARSE_ERR_INVALID_ABSOLUTE_URI;
     // A ">" before the "<" closes nothing: the URI runs to the end of the head.
     std::string_view::size_type length = close > open ? close - open - 1 : std::string_view::npos;

@@ -214,6 +214,23 @@ static_assert(kWriteOrder.count == kMemberCount, "every member is written exactl
 
 bool IsBlankOrTab(char c) { return c == ' ' || c == '\t'; }
 
+// The headers whose grammar allows an empty value: such a line makes its
+// member present and empty, and an empty member writes "Name: ".
+constexpr bool AllowsEmptyValue(_EnumSIPHeaderType row) {
+  switch (row) {
+    case SIP_HEADER_ACCEPT:
+    case SIP_HEADER_ACCEPT_ENCODING:
+    case SIP_HEADER_ACCEPT_LANGUAGE:
+    case SIP_HEADER_ALLOW:
+    case SIP_HEADER_ORGANIZATION:
+    case SIP_HEADER_SUBJECT:
+    case SIP_HEADER_SUPPORTED:
+      return true;
+    default:
+      return false;
+  }
+}
+
 // The first two blanks of a start line [line, end); false when it has fewer.
 bool FindFirstTwoBlanks(const char* line, const char* end, const char*& first, const char*& second) {
   first = std::find(line, end, ' ');
@@ -315,6 +332,7 @@ long CSIPMessageParser::QueryHeaderMember(_EnumSIPHeaderType row, ASIPParser** o
 
 long CSIPMessageParser::Parse(const std::string& text) {
   if (text.empty()) return SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE;
+  if (!FitsOptionalText(text.size())) return SIP_PARSE_ERR_TEXT_TOO_LONG;
   std::size_t lineEnd = text.find(m_strCRLFDelimiter);
   if (lineEnd == std::string::npos) return SIP_PARSE_ERR_INVALID_SIP_MESSAGE;
   // The start line and the header values are read in place; `value` is the
@@ -410,21 +428,22 @@ long CSIPMessageParser::ParseMessageHeaders(const std::string& text, std::size_t
 long CSIPMessageParser::ParseHeaderLine(const char* line, std::size_t length, std::string& value) {
   const char* colon = static_cast<const char*>(std::memchr(line, ':', length));
   if (colon == NULL) return SIP_PARSE_ERR_INVALID_SIP_MESSAGE_HEADER;
-  // Name and value are trimmed of blanks, as CKvString::TrimAll does.
+  // Name and value are trimmed of the blanks and tabs around them.
   const char* nameStart = line;
   const char* nameEnd = colon;
-  while (nameStart < nameEnd && *nameStart == ' ') ++nameStart;
-  while (nameEnd > nameStart && nameEnd[-1] == ' ') --nameEnd;
+  while (nameStart < nameEnd && IsBlankOrTab(*nameStart)) ++nameStart;
+  while (nameEnd > nameStart && IsBlankOrTab(nameEnd[-1])) --nameEnd;
   _EnumSIPHeaderType row = FindHeaderRow(nameStart, static_cast<std::size_t>(nameEnd - nameStart));
   if (row == SIP_HEADER_NONE) return SIP_ERR_SUCCESS;  // not a supported header: skipped
   const char* valueStart = colon + 1;
   const char* valueEnd = line + length;
-  while (valueStart < valueEnd && *valueStart == ' ') ++valueStart;
-  while (valueEnd > valueStart && valueEnd[-1] == ' ') --valueEnd;
+  while (valueStart < valueEnd && IsBlankOrTab(*valueStart)) ++valueStart;
+  while (valueEnd > valueStart && IsBlankOrTab(valueEnd[-1])) --valueEnd;
   value.assign(valueStart, static_cast<std::size_t>(valueEnd - valueStart));
   ASIPParser* member = NULL;
   long code = QueryHeaderMember(row, &member);
   if (code != SIP_ERR_SUCCESS) return code;
+  if (value.empty() && AllowsEmptyValue(row)) return SIP_ERR_SUCCESS;
   return member->Parse(value);
 }
 
@@ -471,7 +490,9 @@ std::string CSIPMessageParser::GetBranchID() const {
   if (m_pSIPViaParser == NULL) return "";
   const std::list<ASIPParser*>& vias = m_pSIPViaParser->GetSIPParserList();
   if (vias.empty()) return "";
-  CSIPViaParmParser* topmost = static_cast<CSIPViaParmParser*>(vias.front());
+  // AddSIPParser takes any parser class: only a via-parm has a branch.
+  CSIPViaParmParser* topmost = dynamic_cast<CSIPViaParmParser*>(vias.front());
+  if (topmost == NULL) return "";
   const CSIPParamListParser* parameters = topmost->GetSIPViaParmParameters();
   if (parameters == NULL) return "";
   return parameters->GetParameterValue("branch");

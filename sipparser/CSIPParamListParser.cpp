@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "SIPItemScanner.h"
+#include "SIPOwnText.h"
 #include "SIPParserErrorCodes.h"
 #include "SIPTextWriter.h"
 
@@ -20,12 +21,10 @@ const char kEscapedEquals[] = "%3D";
 
 const std::size_t npos = std::string_view::npos;
 
-// Blanks off both ends, as CoreFW::CKvString::TrimAll takes them.
-std::string_view TrimBlanks(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == npos) return std::string_view();
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
+// Names and values lose the blanks and tabs around them, so that one
+// written last on a header line reads back the same when the line's end is
+// trimmed.
+std::string_view TrimBlanks(std::string_view text) { return TrimBlanksAndTabs(text); }
 
 }  // namespace
 
@@ -55,6 +54,9 @@ void CSIPParamListParser::CopyCSIPParamListParserData(const CSIPParamListParser&
 
 long CSIPParamListParser::Parse(const std::string& text, const std::string& listDelimiter,
                                 const std::string& nameValueDelimiter) {
+  if (IsOwnText(text, m_strParametersDelimiter, m_strParamAndValueDelimiter)) {
+    return Parse(std::string(text), listDelimiter, nameValueDelimiter);
+  }
   // Owners parse with the delimiters their list already holds, mostly.
   if (m_strParametersDelimiter != listDelimiter) m_strParametersDelimiter = listDelimiter;
   if (m_strParamAndValueDelimiter != nameValueDelimiter) m_strParamAndValueDelimiter = nameValueDelimiter;
@@ -75,8 +77,11 @@ long CSIPParamListParser::ParseItems(std::string_view text) {
   const std::string& nameValue = m_strParamAndValueDelimiter;
   SIPItemScanner scanner(text, m_strParametersDelimiter);
   std::string joined;
-  std::string_view item;
-  while (scanner.Next(item)) {
+  std::string_view piece;
+  while (scanner.Next(piece)) {
+    // A quoted string anywhere in the item may hold list delimiters: the
+    // item takes the following pieces until the quotes close.
+    const std::string_view item = scanner.JoinQuoted(piece, joined);
     // An empty name/value delimiter splits nothing: every item is a flag.
     const std::size_t split = nameValue.empty() ? npos : item.find(nameValue);
     std::string_view name = item.substr(0, split);
@@ -85,8 +90,6 @@ long CSIPParamListParser::ParseItems(std::string_view text) {
       continue;
     }
     std::string_view value = split == npos ? item : item.substr(split + nameValue.size());
-    // A quoted value may hold list delimiters: it takes the following pieces.
-    value = scanner.JoinQuoted(value, joined);
     if (name == value && nameValue == "=") {
       const std::size_t escaped = item.find(kEscapedEquals);
       if (escaped != npos) {
@@ -94,6 +97,9 @@ long CSIPParamListParser::ParseItems(std::string_view text) {
         value = item.substr(escaped + sizeof(kEscapedEquals) - 1);
       }
     }
+    // An item of blanks alone (or a bare name/value delimiter between them)
+    // names nothing and is skipped like a run of delimiters.
+    if (TrimBlanks(name).empty() && TrimBlanks(value).empty()) continue;
     // A rejected item (duplicate, no pair object) is skipped.
     AddTrimmedParameter(name, value);
   }
@@ -151,6 +157,16 @@ std::string CSIPParamListParser::ToString() const {
   out.reserve(WrittenLengthBound());
   AppendTo(out);
   return out;
+}
+
+// Only the one entry that can have the empty name, with the empty value,
+// writes nothing; any other entry writes its name.
+bool CSIPParamListParser::HasWrittenText() const {
+  for (ParamMap::const_iterator it = m_ParamMap.begin(); it != m_ParamMap.end(); ++it) {
+    const CSIPParam* param = it->second;
+    if (param != NULL && !(param->GetParameterName().empty() && param->GetParameterValue().empty())) return true;
+  }
+  return false;
 }
 
 std::size_t CSIPParamListParser::WrittenLengthBound() const {

@@ -37,8 +37,9 @@ class VANTREL_API CSIPParamListParser : public ASIPParser {
   /// is already held is skipped. 0, or the code for an empty text.
   long Parse(const std::string& text) override;
 
-  /// Adds one item, both texts trimmed of blanks: 0, the duplicate code when
-  /// the name is held with a non-empty value, or the code for no pair object.
+  /// Adds one item, both texts trimmed of blanks and tabs: 0, the duplicate
+  /// code when the name is held with a non-empty value, or the code for no
+  /// pair object.
   long AddParameter(const std::string& name, const std::string& value);
   /// The value held under exactly `name`; "" when absent.
   std::string GetParameterValue(const std::string& name) const;
@@ -56,6 +57,9 @@ class VANTREL_API CSIPParamListParser : public ASIPParser {
 
   /// The items in name order; "" for an empty list.
   std::string ToString() const override;
+  /// Whether ToString gives more than "": owners write their ";" and the
+  /// list only then.
+  bool HasWrittenText() const;
 
  private:
   typedef std::map<std::string, CSIPParam*> ParamMap;

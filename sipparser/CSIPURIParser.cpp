@@ -96,6 +96,7 @@ long CSIPURIParser::Parse(const std::string& uri) { return ParseText(uri); }
 
 long CSIPURIParser::ParseText(std::string_view uri) {
   if (uri.empty()) return SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE;
+  if (!FitsOptionalText(uri.size())) return SIP_PARSE_ERR_TEXT_TOO_LONG;
   // The scheme and the host are stored while the text is still read: a text
   // that is one of them (Parse(GetHostName())) is read from a copy.
   if (LiesIn(uri, m_strScheme) || LiesIn(uri, m_strHostName)) return ParseText(std::string(uri));
@@ -184,22 +185,28 @@ void CSIPURIParser::AppendTo(std::string& out) const {
     out += ':';
     AppendOptionalText(out, m_pPassword);
   }
-  if (!m_strHostName.empty()) {
-    if (OptionalTextLength(m_pUserName) != 0 || OptionalTextLength(m_pPassword) != 0) out += '@';
-    out += m_strHostName;
-  }
+  // The "@" ends a user part that is written, even before an empty host, and
+  // an empty one when an "@" follows (in the host, port, parameters or
+  // headers): otherwise the text would read back with the user part ending
+  // elsewhere.
+  const bool userPart = OptionalTextLength(m_pUserName) != 0 || OptionalTextLength(m_pPassword) != 0;
+  const bool emptyUserPart = !userPart && (m_pUserName != NULL || m_pPassword != NULL);
+  if (userPart) out += '@';
+  const std::size_t afterUserPart = out.size();
+  out += m_strHostName;
   if (m_pPort != NULL) {
     out += ':';
     AppendOptionalText(out, m_pPort);
   }
-  if (m_pSIPURIParameters != NULL && m_pSIPURIParameters->GetParamListSize() > 0) {
+  if (m_pSIPURIParameters != NULL && m_pSIPURIParameters->HasWrittenText()) {
     SIPTextWriter::AppendDelimiter(out, kParametersDelimiter);
     m_pSIPURIParameters->AppendTo(out);
   }
-  if (m_pSIPURIHeaders != NULL && m_pSIPURIHeaders->GetParamListSize() > 0) {
+  if (m_pSIPURIHeaders != NULL && m_pSIPURIHeaders->HasWrittenText()) {
     out += '?';
     m_pSIPURIHeaders->AppendTo(out);
   }
+  if (emptyUserPart && out.find('@', afterUserPart) != std::string::npos) out.insert(afterUserPart, 1, '@');
 }
 
 void CSIPURIParser::SetScheme(const std::string& scheme) { m_strScheme = scheme; }

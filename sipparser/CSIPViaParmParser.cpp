@@ -5,7 +5,9 @@
 
 #include "CMessageData.h"
 #include "CSIPParamListParser.h"
+#include "SIPItemScanner.h"
 #include "SIPOptionalText.h"
+#include "SIPOwnText.h"
 #include "SIPParserErrorCodes.h"
 #include "SIPTextWriter.h"
 
@@ -96,9 +98,14 @@ long CSIPViaParmParser::QuerySIPViaParmParameters(CSIPParamListParser** out) {
 // Read in place: each field is assigned straight from the text.
 long CSIPViaParmParser::Parse(const std::string& viaParm) {
   if (viaParm.empty()) return SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE;
+  if (!FitsOptionalText(viaParm.size())) return SIP_PARSE_ERR_TEXT_TOO_LONG;
+  if (IsOwnText(viaParm, m_strProtocolName, m_strProtocolVersion, m_strTransport, m_strHost)) {
+    return Parse(std::string(viaParm));
+  }
   const char* const begin = viaParm.data();
   const char* const end = begin + viaParm.size();
-  const char* const semicolon = std::find(begin, end, ';');
+  // A ";" inside a quoted string is no parameters' delimiter.
+  const char* const semicolon = begin + std::min(FindUnquoted(viaParm, ';'), viaParm.size());
 
   const char* const firstSlash = std::find(begin, semicolon, '/');
   if (firstSlash == semicolon) return SIP_PARSE_ERR_INVALID_VIA_PARM;
@@ -128,7 +135,8 @@ long CSIPViaParmParser::Parse(const std::string& viaParm) {
   m_strTransport.assign(rest, blank);
   m_strHost.assign(sentBy, colon);
 
-  if (semicolon == end) return SIP_ERR_SUCCESS;
+  // An empty parameter item at the end is skipped like one in the middle.
+  if (semicolon == end || semicolon + 1 == end) return SIP_ERR_SUCCESS;
   CSIPParamListParser* params = NULL;
   long result = QuerySIPViaParmParameters(&params);
   if (result != SIP_ERR_SUCCESS) return result;
@@ -136,7 +144,7 @@ long CSIPViaParmParser::Parse(const std::string& viaParm) {
 }
 
 std::string CSIPViaParmParser::ToString() const {
-  const bool params = m_pViaParams != NULL && m_pViaParams->GetParamListSize() > 0;
+  const bool params = m_pViaParams != NULL && m_pViaParams->HasWrittenText();
   std::string out;
   // Sized once: the three separators, the fields, ":" and the port, ";" and
   // the parameters.
@@ -158,7 +166,7 @@ void CSIPViaParmParser::AppendTo(std::string& out) const {
     out += ':';
     AppendOptionalText(out, m_pPort);
   }
-  if (m_pViaParams != NULL && m_pViaParams->GetParamListSize() > 0) {
+  if (m_pViaParams != NULL && m_pViaParams->HasWrittenText()) {
     SIPTextWriter::AppendDelimiter(out, kParamsDelimiter);
     m_pViaParams->AppendTo(out);
   }

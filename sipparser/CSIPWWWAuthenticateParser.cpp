@@ -2,6 +2,7 @@
 
 #include "CSIPParamListParser.h"
 #include "SIPOptionalText.h"
+#include "SIPOwnText.h"
 #include "SIPParserErrorCodes.h"
 
 ORBELIN_DEFINE_POOL(SIPParserFW::CSIPWWWAuthenticateParser);
@@ -56,8 +57,10 @@ long CSIPWWWAuthenticateParser::QuerySIPOtherChallengeParameters(CSIPParamListPa
 
 long CSIPWWWAuthenticateParser::Parse(const std::string& value) {
   if (value.empty()) return SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE;
+  if (!FitsOptionalText(value.size())) return SIP_PARSE_ERR_TEXT_TOO_LONG;
   const std::string::size_type blank = value.find(' ');
   if (blank == std::string::npos) return SIP_PARSE_ERR_INVALID_SIP_PROXY_AUTHENTICATE;
+  if (IsOwnText(value, m_strWWWAuthenticateType)) return Parse(std::string(value));
   m_strWWWAuthenticateType.assign(value, 0, blank);
   return ParseSIPWWWAuthenticateChallengeStringList(value.substr(blank + 1));
 }

@@ -12,9 +12,9 @@
 #include "ASIPParser.h"
 #include "CMessageData.h"
 #include "CSIPParamListParser.h"
+#include "SIPItemScanner.h"
 #include "SIPOptionalText.h"
 #include "SIPParserErrorCodes.h"
-#include "platform/FWTokenizer.h"
 
 namespace SIPParserFW {
 
@@ -44,6 +44,15 @@ const SIPCredentialItem<T>* FindCredentialItem(const SIPCredentialItem<T> (&item
   return NULL;
 }
 
+/// Whether any field of `items` is present.
+template <class T, std::size_t N>
+bool HasCredentialItems(const T& object, const SIPCredentialItem<T> (&items)[N]) {
+  for (const SIPCredentialItem<T>& item : items) {
+    if (object.*item.pField != NULL) return true;
+  }
+  return false;
+}
+
 template <class T, std::size_t N>
 void ReleaseCredentialItems(T& object, const SIPCredentialItem<T> (&items)[N]) {
   for (const SIPCredentialItem<T>& item : items) ReleaseOptionalText(object.*item.pField);
@@ -59,7 +68,8 @@ void CopyCredentialItems(T& object, const T& source, const SIPCredentialItem<T> 
 /// text before its first `nameValueDelimiter` and its value the text after
 /// it (an item without one is both name and value); a quoted value is kept
 /// whole across delimiters; the name is trimmed of blanks when `trimName`
-/// is set, the value never. An item that selects no key goes to
+/// is set, the value only of the blanks and tabs at its end. Items of blanks
+/// alone are skipped. An item that selects no key goes to
 /// `unknown(name, value)`, whose first non-zero result ends the parse and is
 /// returned. An empty list gives SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE.
 template <class T, std::size_t N, class Unknown>
@@ -67,40 +77,46 @@ long ParseCredentialItems(T& object, const SIPCredentialItem<T> (&items)[N], _En
                           bool trimName, const std::string& text, const std::string& listDelimiter,
                           const std::string& nameValueDelimiter, Unknown unknown) {
   if (text.empty()) return SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE;
-  CoreFW::FWTokenizer tokenizer(text, listDelimiter);
-  std::string piece;
+  if (!FitsOptionalText(text.size())) return SIP_PARSE_ERR_TEXT_TOO_LONG;
+  SIPItemScanner scanner(text, listDelimiter);
+  std::string_view piece;
   std::string joined;
-  while (tokenizer.Next(piece)) {
-    // Name and value are read in place from the piece.
-    const std::size_t split = piece.find(nameValueDelimiter);
-    std::string_view name(piece);
-    std::string_view value(piece);
-    if (split != std::string::npos) {
+  bool parsed = false;
+  while (scanner.Next(piece)) {
+    // An item that ends inside a quoted string takes the following pieces;
+    // name and value are then read in place from the item.
+    const std::string_view item = scanner.JoinQuoted(piece, joined);
+    const std::size_t split = item.find(nameValueDelimiter);
+    std::string_view name(item);
+    std::string_view value(item);
+    if (split != std::string_view::npos) {
       name = name.substr(0, split);
       value = value.substr(split + nameValueDelimiter.size());
     }
-    // Only a value with a quote can take further pieces; any other comes
-    // back from the quote joining unchanged, so it is not handed there.
-    if (value.find('"') != std::string_view::npos) {
-      joined = ASIPParser::GetQuotedString(std::string(value), listDelimiter, &tokenizer);
-      value = joined;
-    }
+    // An item of blanks and tabs alone names nothing, like a run of commas.
+    if (TrimBlanksAndTabs(name).empty() && TrimBlanksAndTabs(value).empty()) continue;
+    parsed = true;
+    // A value keeps a blank after the "=", but not the blanks and tabs
+    // before the next comma: writing may put it last on a header line,
+    // whose end is trimmed when read.
+    while (!value.empty() && (value.back() == ' ' || value.back() == '\t')) value.remove_suffix(1);
     if (trimName) {
       // Blanks only, as CKvString::TrimAll trims.
       const std::size_t first = name.find_first_not_of(' ');
       name = first == std::string_view::npos ? std::string_view()
                                              : name.substr(first, name.find_last_not_of(' ') + 1 - first);
     }
-    const SIPCredentialItem<T>* item = FindCredentialItem(items, name, rule);
-    if (item != NULL) {
+    const SIPCredentialItem<T>* known = FindCredentialItem(items, name, rule);
+    if (known != NULL) {
       // A later item of the same field replaces the earlier value.
-      SetOptionalText(object.*item->pField, value.data(), value.size());
+      SetOptionalText(object.*known->pField, value.data(), value.size());
       continue;
     }
     const long result = unknown(name, value);
     if (result != SIP_ERR_SUCCESS) return result;
   }
-  return SIP_ERR_SUCCESS;
+  // A text of commas and blanks holds no item: it is as empty as "".
+  return parsed ? SIP_ERR_SUCCESS : SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE;
 }
 
 /// Takes the list of other items when missing, with both delimiters; 0, or

@@ -16,44 +16,107 @@
 
 namespace SIPParserFW {
 
+/// Where a scan of an item's text stands: inside a quoted string (where a
+/// backslash escapes the byte after it) or, when brackets are tracked,
+/// inside "<" and ">" (where a delimiter does not end an item either). Only
+/// the first "<" before the item's parameters (its first ";" outside quotes
+/// and brackets) opens brackets: that is where its one address or URI is
+/// written.
+class SIPEnclosure {
+ public:
+  explicit SIPEnclosure(bool brackets)
+      : m_bBrackets(brackets), m_bQuoted(false), m_bBracketed(false), m_bParameters(false), m_Position(0) {}
+
+  /// Scans `text` on from where the last scan ended (a text that grew is not
+  /// scanned again) and tells whether it ends inside quotes or brackets. A
+  /// backslash may leave the scan just past the end, on the byte it escapes
+  /// once more text is joined.
+  bool IsOpenAtEnd(std::string_view text) {
+    while (m_Position < text.size()) {
+      const char c = text[m_Position];
+      if (m_bQuoted) {
+        if (c == '\\') {
+          m_Position += 2;
+          continue;
+        }
+        if (c == '"') m_bQuoted = false;
+      } else if (m_bBracketed) {
+        if (c == '>') m_bBracketed = false;
+      } else if (c == '"') {
+        m_bQuoted = true;
+      } else if (c == '<' && m_bBrackets && !m_bParameters) {
+        m_bBracketed = true;
+        m_bBrackets = false;
+      } else if (c == ';') {
+        m_bParameters = true;
+      }
+      ++m_Position;
+    }
+    return m_bQuoted || m_bBracketed;
+  }
+
+  /// Whether a scan of `text` can find anything open at all.
+  bool MayOpen(std::string_view text) const {
+    return text.find_first_of(m_bBrackets ? "\"<" : "\"") != std::string_view::npos;
+  }
+
+ private:
+  bool m_bBrackets;
+  bool m_bQuoted;
+  bool m_bBracketed;
+  bool m_bParameters;
+  std::size_t m_Position;
+};
+
+/// The first `wanted` at or after `from` that lies outside double-quoted
+/// text (a backslash escapes the byte after it inside quotes); npos when
+/// there is none. A quote that is never closed quotes nothing: no later quote
+/// can close it, so the rest is read as plain text.
+inline std::size_t FindUnquoted(std::string_view text, char wanted, std::size_t from = 0) {
+  bool quotesClose = true;
+  for (std::size_t i = from; i < text.size(); ++i) {
+    if (text[i] == wanted) return i;
+    if (text[i] != '"' || !quotesClose) continue;
+    std::size_t close = i + 1;
+    while (close < text.size() && text[close] != '"') close += text[close] == '\\' ? 2 : 1;
+    if (close >= text.size()) {
+      quotesClose = false;
+    } else {
+      i = close;
+    }
+  }
+  return std::string_view::npos;
+}
+
+/// Blanks and tabs off both ends.
+inline std::string_view TrimBlanksAndTabs(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return std::string_view();
+  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
 class SIPItemScanner : public CoreFW::FWTokenScanner {
  public:
   /// `text` must outlive the scanner; every byte of `delimiters` separates.
   SIPItemScanner(std::string_view text, const std::string& delimiters) : CoreFW::FWTokenScanner(text, delimiters) {}
 
-  /// `value` itself, unless it opens a double quote it does not close: then
-  /// the following pieces are joined to it in `joined`, each after the whole
-  /// delimiter text, until the quote closes or the pieces run out, and the
-  /// joined text is returned. A backslash escapes the byte after it.
-  std::string_view JoinQuoted(std::string_view value, std::string& joined) {
-    const std::size_t open = value.find('"');
-    if (open == std::string_view::npos) return value;
-    std::size_t position = open + 1;
+  /// `item` itself, unless it ends inside a quoted string (or, with
+  /// `brackets`, inside "<" and ">"): then the following pieces are joined
+  /// to it in `joined`, each after the whole delimiter text, until nothing
+  /// is open at the end or the pieces run out, and the joined text is
+  /// returned. Quotes are followed through the whole item, so a later
+  /// quoted string holding a delimiter is kept whole too.
+  std::string_view JoinQuoted(std::string_view item, std::string& joined, bool brackets = false) {
+    SIPEnclosure enclosure(brackets);
+    if (!enclosure.MayOpen(item)) return item;
     std::string_view piece;
-    if (FindClosingQuote(value, position) || !Next(piece)) return value;
-    joined.assign(value.data(), value.size());
+    if (!enclosure.IsOpenAtEnd(item) || !Next(piece)) return item;
+    joined.assign(item.data(), item.size());
     do {
       joined += GetDelimiters();
       joined.append(piece.data(), piece.size());
-    } while (!FindClosingQuote(joined, position) && Next(piece));
+    } while (enclosure.IsOpenAtEnd(joined) && Next(piece));
     return joined;
-  }
-
-  /// Scans from `position` for the quote that closes an open one; a backslash
-  /// escapes the byte after it. Stops where the scan ended, so a text that
-  /// grew is not scanned again (a backslash may leave `position` just past
-  /// the end, on the byte it escapes once more text is joined).
-  static bool FindClosingQuote(std::string_view text, std::size_t& position) {
-    while (position < text.size()) {
-      if (text[position] == '\\') {
-        position += 2;
-      } else if (text[position] == '"') {
-        return true;
-      } else {
-        ++position;
-      }
-    }
-    return false;
   }
 };
 

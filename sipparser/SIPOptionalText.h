@@ -5,21 +5,35 @@
 // present text may be empty; presence, not emptiness, is what owners test.
 
 #include <cstddef>
+#include <limits>
 #include <string>
 
 #include "CMessageData.h"
+#include "SIPParserErrorCodes.h"
 
 namespace SIPParserFW {
 
+/// The longest text a holder keeps: it counts its bytes in an unsigned int.
+constexpr std::size_t kMaxOptionalTextLength = std::numeric_limits<unsigned int>::max();
+
+/// Whether a text of `length` bytes, or any part of it, fits a holder. A
+/// Parse that keeps parts of its text in holders refuses a longer text
+/// with SIP_PARSE_ERR_TEXT_TOO_LONG before it stores anything.
+inline bool FitsOptionalText(std::size_t length) { return length <= kMaxOptionalTextLength; }
+
 /// Makes the text present (taking a holder on first use) and stores the
 /// `length` bytes at `text`; when no holder can be had the text stays absent.
-inline void SetOptionalText(CoreFW::CMessageData*& holder, const char* text, std::size_t length) {
+/// A text longer than a holder keeps is refused, not cut: nothing is read or
+/// changed and SIP_PARSE_ERR_TEXT_TOO_LONG is returned.
+inline long SetOptionalText(CoreFW::CMessageData*& holder, const char* text, std::size_t length) {
+  if (!FitsOptionalText(length)) return SIP_PARSE_ERR_TEXT_TOO_LONG;
   if (holder == NULL) holder = CoreFW::CMessageData::GetAvailable();
   if (holder != NULL) holder->SetData(text, static_cast<unsigned int>(length));
+  return SIP_ERR_SUCCESS;
 }
 
-inline void SetOptionalText(CoreFW::CMessageData*& holder, const std::string& text) {
-  SetOptionalText(holder, text.data(), text.size());
+inline long SetOptionalText(CoreFW::CMessageData*& holder, const std::string& text) {
+  return SetOptionalText(holder, text.data(), text.size());
 }
 
 /// Every byte held; "" when the text is absent or empty.

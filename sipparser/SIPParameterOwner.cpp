@@ -1,5 +1,8 @@
 #include "SIPParameterOwner.h"
 
+#include "SIPItemScanner.h"
+#include "SIPOwnText.h"
+
 #include <utility>
 
 namespace SIPParserFW {
@@ -10,7 +13,7 @@ namespace {
 const char kParametersDelimiter[] = ";";
 const char kNameValueDelimiter[] = "=";
 
-bool HasParameters(const CSIPParamListParser* list) { return list != NULL && list->GetParamListSize() > 0; }
+bool HasParameters(const CSIPParamListParser* list) { return list != NULL && list->HasWrittenText(); }
 
 }  // namespace
 
@@ -44,11 +47,16 @@ long ParseParameters(CSIPParamListParser*& list, const std::string& tail) {
 }
 
 long ParseToken(const std::string& value, std::string& token, CSIPParamListParser*& list, long emptyHeadCode) {
-  return Parse(value, value.find(';'), list, [&token, emptyHeadCode](std::string_view head) {
+  if (IsOwnText(value, token)) return ParseToken(std::string(value), token, list, emptyHeadCode);
+  const long result = Parse(value, FindUnquoted(value, ';'), list, [&token, emptyHeadCode](std::string_view head) {
     if (head.empty() && emptyHeadCode != SIP_ERR_SUCCESS) return emptyHeadCode;
     token.assign(head);
     return SIP_ERR_SUCCESS;
   });
+  // A value that leaves nothing to write (";" alone, or blank parameters
+  // after an empty head) is as empty as "".
+  if (result == SIP_ERR_SUCCESS && token.empty() && !HasParameters(list)) return SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE;
+  return result;
 }
 
 std::string WriteToken(const std::string& token, const CSIPParamListParser* list) {

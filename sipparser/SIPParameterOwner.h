@@ -35,7 +35,8 @@ template <class StoreHead>
 long Parse(const std::string& value, std::size_t split, CSIPParamListParser*& list, StoreHead storeHead) {
   if (value.empty()) return SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE;
   long result = storeHead(std::string_view(value).substr(0, split));
-  if (result != SIP_ERR_SUCCESS || split == std::string::npos) return result;
+  // An empty parameter item at the end is skipped like one in the middle.
+  if (result != SIP_ERR_SUCCESS || split == std::string::npos || split + 1 == value.size()) return result;
   return ParseParameters(list, value.substr(split + 1));
 }
 

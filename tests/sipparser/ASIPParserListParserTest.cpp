@@ -45,18 +45,28 @@ struct SplitCase {
   const char* delimiter;
   std::vector<std::string> items;
   const char* written;
+  long code = SIP_ERR_SUCCESS;
 };
 
 const SplitCase kSplit[] = {
     {"blanks only after some commas", "INVITE,ACK, BYE", ",", {"INVITE", "ACK", "BYE"}, "INVITE, ACK, BYE"},
     {"runs and ends of separators", ",,INVITE,,", ",", {"INVITE"}, "INVITE"},
     {"blanks around items", "INVITE , ACK", ",", {"INVITE", "ACK"}, "INVITE, ACK"},
-    {"item of blanks only", "INVITE, ,ACK", ",", {"INVITE", "", "ACK"}, "INVITE, , ACK"},
-    {"separators only", ",,,", ",", {}, ""},
+    {"item of blanks only is skipped", "INVITE, ,ACK", ",", {"INVITE", "ACK"}, "INVITE, ACK"},
+    {"tabs around items", "INVITE\t,\tACK\t, \t BYE", ",", {"INVITE", "ACK", "BYE"}, "INVITE, ACK, BYE"},
+    {"separators only hold no item", ",,,", ",", {}, "", SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE},
+    {"separators and blanks hold no item", " , \t,", ",", {}, "", SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE},
     {"other delimiter", "a;b,c", ";", {"a", "b,c"}, "a; b,c"},
     {"every delimiter character separates", "a,b;c", ",;", {"a", "b", "c"}, "a,; b,; c"},
     {"quoted comma stays inside its item", "x=\"1,2\",y", ",", {"x=\"1,2\"", "y"}, "x=\"1,2\", y"},
     {"unclosed quote takes the rest", "a,\"b,c", ",", {"a", "\"b,c"}, "a, \"b,c"},
+    {"later quoted string keeps its comma", "a;x=\"1\";y=\"2,3\",b", ",", {"a;x=\"1\";y=\"2,3\"", "b"},
+     "a;x=\"1\";y=\"2,3\", b"},
+    {"escaped quote inside a later quoted string", "a=\"x\",b=\"y\\\",z\",c", ",", {"a=\"x\"", "b=\"y\\\",z\"", "c"},
+     "a=\"x\", b=\"y\\\",z\", c"},
+    // Tokens read no address: a comma between "<" and ">" separates them.
+    {"brackets keep no comma for tokens", "<a,b>", ",", {"<a", "b>"}, "<a, b>"},
+    {"bracket inside quotes opens nothing", "\"a<b\" <sip:h>,c", ",", {"\"a<b\" <sip:h>", "c"}, "\"a<b\" <sip:h>, c"},
     {"quoted run of separators joins as one", "\"a,,b\",c", ",", {"\"a,b\"", "c"}, "\"a,b\", c"},
     {"quoted pieces join with the whole delimiter", "\"a,b\";c", ",;", {"\"a,;b\"", "c"}, "\"a,;b\",; c"},
     {"joined item as long as the text", "\"a;;b", ";,", {"\"a;,b"}, "\"a;,b"},
@@ -68,7 +78,7 @@ TEST(ASIPParserListParserTest, SplitsItemsAndWritesThemJoined) {
     SCOPED_TRACE(c.name);
     CSIPSupportedParser* list = CSIPSupportedParser::GetAvailable();
     list->SetParserStringDelimiter(c.delimiter);
-    EXPECT_EQ(list->Parse(c.text), SIP_ERR_SUCCESS);
+    EXPECT_EQ(list->Parse(c.text), c.code);
     EXPECT_EQ(Items(*list), c.items);
     EXPECT_EQ(list->ToString(), c.written);
     list->Release();

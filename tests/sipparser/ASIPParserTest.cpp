@@ -5,6 +5,7 @@
 
 #include <cctype>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "CSIPCSeqParser.h"
@@ -61,6 +62,10 @@ TEST(HeaderTableTest, WholeTableIsConsistent) {
   }
   EXPECT_EQ(compactForms, 10);
 }
+
+// A fixed underlying type makes every int a valid row value, so the lookups
+// below may be handed rows outside the table.
+static_assert(std::is_same_v<std::underlying_type_t<_EnumSIPHeaderType>, int>);
 
 TEST(HeaderTableTest, RowsOutsideTheTableGiveEmptyNames) {
   for (int row : {-1, 45, 1000}) {

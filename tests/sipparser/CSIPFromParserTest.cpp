@@ -101,7 +101,11 @@ const NameAddrCase kNameAddr[] = {
     {"", SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE, nullptr, nullptr, false, nullptr, ""},
     {"<>", SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE, nullptr, "", true, nullptr, "<>"},
     {" \t ", SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE, nullptr, "", false, nullptr, ""},
-    {"sip:u@h;", SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE, nullptr, "sip:u@h", false, "", "sip:u@h"},
+    // An empty parameter item at the end is skipped like one in the middle;
+    // a blank one makes an empty list, which writes no ";".
+    {"sip:u@h;", SIP_ERR_SUCCESS, nullptr, "sip:u@h", false, nullptr, "sip:u@h"},
+    {"<sip:u@h>;tag=1;", SIP_ERR_SUCCESS, nullptr, "sip:u@h", true, "tag=1", "<sip:u@h>;tag=1"},
+    {"<sip:u@h>; ", SIP_ERR_SUCCESS, nullptr, "sip:u@h", true, "", "<sip:u@h>"},
     {"\"A\" <u@h>", SIP_PARSE_ERR_SIP_SCHEME_NOT_FOUND, "\"A\" ", "", true, nullptr, "\"A\" <>"},
 };
 
@@ -164,7 +168,7 @@ const RobustCase kRobust[] = {
     {"\"<\" >", SIP_PARSE_ERR_INVALID_SIP_URI},
     {";", SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE},
     {"<;>;", SIP_PARSE_ERR_SIP_SCHEME_NOT_FOUND},
-    {"<sip:a@h>;", SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE},
+    {"<sip:a@h>;", SIP_ERR_SUCCESS},
 };
 
 TYPED_TEST(NameAddrTest, OddTextsGiveACodeAndNeverThrow) {

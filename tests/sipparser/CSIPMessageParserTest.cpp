@@ -124,7 +124,8 @@ const FramingCase kFraming[] = {
     {"text ends in a header line", "INVITE sip:a@h SIP/2.0\nCSeq: 1 INVITE", SIP_PARSE_ERR_INVALID_SIP_MESSAGE_HEADER},
     {"line without colon", "INVITE sip:a@h SIP/2.0\nCSeq 1 INVITE\n\n", SIP_PARSE_ERR_INVALID_SIP_MESSAGE_HEADER},
     {"CRLF line ends", "INVITE sip:a@h SIP/2.0\r\nCSeq: 1 INVITE\r\n\r\n", SIP_PARSE_ERR_INVALID_SIP_MESSAGE_HEADER},
-    {"empty header value", "INVITE sip:a@h SIP/2.0\nSubject:\n\n", SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE},
+    {"empty value its header does not allow", "INVITE sip:a@h SIP/2.0\nCSeq:\n\n", SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE},
+    {"empty value its header allows", "INVITE sip:a@h SIP/2.0\nSubject:\n\n", 0},
     {"value that fails its parser", "INVITE sip:a@h SIP/2.0\nCSeq: 1\n\n", SIP_PARSE_ERR_INVALID_SIP_CSEQ},
     {"folded line right after the start line", "INVITE sip:a@h SIP/2.0\n Subject: x\n\n",
      SIP_PARSE_ERR_INVALID_SIP_MESSAGE_HEADER},
@@ -158,6 +159,124 @@ TEST_P(MessageTest, FoldedLinesContinueTheirHeader) {
   EXPECT_EQ(m->GetSIPSubjectParser()->GetSubjectString(), "first part second: part third");
   ASSERT_NE(m->GetSIPCSeqParser(), nullptr);
   EXPECT_EQ(m->GetSIPCSeqParser()->ToString(), "3 MESSAGE");
+}
+
+// The headers whose grammar allows an empty value: the line makes the member
+// present and empty, written back as "Name: ", which parses again. An empty
+// member is not an absent one.
+TEST_P(MessageTest, EmptyValuesTheGrammarAllowsArePresentAndEmpty) {
+  struct EmptyCase {
+    const char* line;
+    const char* written;
+    std::function<ASIPParser*(CSIPMessageParser*)> member;
+  };
+#define MEMBER(Name) [](CSIPMessageParser* m) -> ASIPParser* { return m->GetSIP##Name##Parser(); }
+  const EmptyCase cases[] = {
+      {"Accept:", "Accept: ", MEMBER(Accept)},
+      {"Accept-Encoding: ", "Accept-Encoding: ", MEMBER(AcceptEncoding)},
+      {"accept-language:\t", "Accept-Language: ", MEMBER(AcceptLanguage)},
+      {"Allow:", "Allow: ", MEMBER(Allow)},
+      {"Organization:", "Organization: ", MEMBER(Organization)},
+      {"Subject:", "Subject: ", MEMBER(Subject)},
+      {"s :", "Subject: ", MEMBER(Subject)},
+      {"k:", "Supported: ", MEMBER(Supported)},
+  };
+#undef MEMBER
+  for (const EmptyCase& c : cases) {
+    SCOPED_TRACE(c.line);
+    Message m;
+    ASSERT_EQ(m->Parse(Lines({"OPTIONS sip:a@h SIP/2.0", "CSeq: 1 OPTIONS", c.line, ""})), 0);
+    ASIPParser* member = c.member(m.parser);
+    ASSERT_NE(member, nullptr);
+    EXPECT_EQ(member->ToString(), "");
+    const std::string written = m->ToString();
+    EXPECT_EQ(written, Lines({"OPTIONS sip:a@h SIP/2.0", "CSeq: 1 OPTIONS", c.written, ""}));
+    Message again;
+    ASSERT_EQ(again->Parse(written), 0);
+    EXPECT_NE(c.member(again.parser), nullptr);
+    EXPECT_EQ(again->ToString(), written);
+  }
+  // The classes' own Parse of "" keeps its code, and so does a header whose
+  // grammar wants a value.
+  CSIPSubjectParser* subject = CSIPSubjectParser::GetAvailable();
+  EXPECT_EQ(subject->Parse(""), SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE);
+  subject->Release();
+  for (const char* line : {"Call-ID:", "Contact:", "Via: \t", "Content-Type:"}) {
+    SCOPED_TRACE(line);
+    Message m;
+    EXPECT_EQ(m->Parse(Lines({"OPTIONS sip:a@h SIP/2.0", line, ""})), SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE);
+  }
+}
+
+// Tabs count as blanks around the colon and at both ends of a value.
+TEST_P(MessageTest, TabsAroundNamesAndValuesAreTrimmed) {
+  Message m;
+  ASSERT_EQ(m->Parse(Lines({"OPTIONS sip:a@h SIP/2.0", "Via\t: SIP/2.0/UDP h.example;branch=z9hG4bKtt\t",
+                            "From\t:\t<sip:a@h>;tag=1\t", "Call-ID \t:\ttab-test-1", "CSeq: 1 OPTIONS\t", ""})),
+            0);
+  ASSERT_NE(m->GetSIPViaParser(), nullptr);
+  EXPECT_EQ(m->GetBranchID(), "z9hG4bKtt");
+  ASSERT_NE(m->GetSIPFromParser(), nullptr);
+  EXPECT_EQ(m->GetSIPFromParser()->ToString(), "<sip:a@h>;tag=1");
+  ASSERT_NE(m->GetSIPCallIDParser(), nullptr);
+  EXPECT_EQ(m->GetSIPCallIDParser()->GetCallID(), "tab-test-1");
+  ASSERT_NE(m->GetSIPCSeqParser(), nullptr);
+  EXPECT_EQ(m->GetSIPCSeqParser()->GetMethod(), "OPTIONS");
+}
+
+// A message that parses is written as a text that parses again and is
+// written the same; texts that would write something that fails are refused.
+TEST_P(MessageTest, WrittenMessagesParseBackToTheSameText) {
+  struct RoundTripCase {
+    const char* name;
+    std::vector<std::string> headers;
+    long code;
+    std::vector<std::string> written;  // the header lines written; empty: not checked
+  };
+  const RoundTripCase cases[] = {
+      {"register with a quoted comma in a later parameter",
+       {"Contact: \"Alice\" <sip:alice@pc33.example.com>;methods=\"INVITE,BYE\";expires=3600", "CSeq: 2 REGISTER"},
+       0,
+       {"Contact: \"Alice\" <sip:alice@pc33.example.com>;expires=3600; methods=\"INVITE,BYE\"", "CSeq: 2 REGISTER"}},
+      {"comma inside brackets", {"Call-Info: <http://www.example.com/cgi?a=1,2>;purpose=info"}, 0,
+       {"Call-Info: <http://www.example.com/cgi?a=1,2>;purpose=info"}},
+      {"quoted comma in media and via parameters",
+       {"Via: SIP/2.0/UDP h;a=\"x\";b=\"y,z\"", "Accept: text/html;a=\"x\";b=\"y,z\", application/sdp"}, 0,
+       {"Via: SIP/2.0/UDP h;a=\"x\"; b=\"y,z\"", "Accept: text/html;a=\"x\"; b=\"y,z\", application/sdp"}},
+      {"blanks after commas do not grow",
+       {"Contact: <sip:a@h>, <sip:b@h>", "In-Reply-To: 17320@h,  17321@h", "Via: SIP/2.0/UDP a, SIP/2.0/TCP b"}, 0,
+       {"Via: SIP/2.0/UDP a", "Via: SIP/2.0/TCP b", "Contact: <sip:a@h>, <sip:b@h>", "In-Reply-To: 17320@h, 17321@h"}},
+      {"trailing and blank parameter items",
+       {"Via: SIP/2.0/UDP p2.example.com;", "Contact: <sip:alice@192.0.2.5>;", "To: <sip:a@h>; ",
+        "Content-Type: application/sdp; ", "Accept-Encoding: gzip; "},
+       0,
+       {"Via: SIP/2.0/UDP p2.example.com", "Contact: <sip:alice@192.0.2.5>", "To: <sip:a@h>",
+        "Content-Type: application/sdp", "Accept-Encoding: gzip"}},
+      {"empty list values", {"Supported:", "Accept:"}, 0, {"Supported: ", "Accept: "}},
+      {"list of commas alone", {"Contact: ,,,"}, SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE, {}},
+      {"list of a comma alone", {"Supported: ,"}, SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE, {}},
+      {"coding of nothing", {"Accept-Encoding:; ,"}, SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE, {}},
+      {"via protocol name of a blank", {"Via: SIP/2.0/UDP a, /2.0/UDP b"}, SIP_PARSE_ERR_PROTOCOL_NAME_NOT_DEFINED, {}},
+  };
+  for (const RoundTripCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> lines = {"REGISTER sip:registrar.example.com SIP/2.0"};
+    lines.insert(lines.end(), c.headers.begin(), c.headers.end());
+    lines.push_back("");
+    Message m;
+    ASSERT_EQ(m->Parse(Lines(lines)), c.code);
+    if (c.code != 0) continue;
+    const std::string written = m->ToString();
+    if (!c.written.empty()) {
+      std::vector<std::string> expected = {"REGISTER sip:registrar.example.com SIP/2.0"};
+      expected.insert(expected.end(), c.written.begin(), c.written.end());
+      expected.push_back("");
+      EXPECT_EQ(written, Lines(expected));
+    }
+    Message again;
+    ASSERT_EQ(again->Parse(written), 0);
+    EXPECT_EQ(again->ToString(), written);
+  }
 }
 
 TEST_P(MessageTest, UnknownAndNamelessHeadersAreSkipped) {
@@ -376,6 +495,16 @@ TEST_P(MessageTest, BranchComesFromTheTopmostVia) {
     ASSERT_EQ(m->Parse(Lines(lines)), 0);
     EXPECT_EQ(m->GetBranchID(), c.branch);
   }
+  // The list takes elements of any parser class; one that is no via-parm
+  // on top has no branch.
+  Message m;
+  CSIPViaParser* via = nullptr;
+  ASSERT_EQ(m->QuerySIPViaParser(&via), 0);
+  CSIPCallIDParser* foreign = CSIPCallIDParser::GetAvailable();
+  ASSERT_EQ(foreign->Parse("branch@h.example"), 0);
+  via->AddSIPParser(foreign);
+  ASSERT_EQ(via->Parse("SIP/2.0/UDP h.example;branch=z9hG4bKlow"), 0);
+  EXPECT_EQ(m->GetBranchID(), "");
 }
 
 const std::string kCompactRequest = Lines({

@@ -101,7 +101,9 @@ const URICase kURIs[] = {
     {"empty user", "sip:@host", {"sip", "", "", "host", "", kNoList, kNoList}, "sip:host", true},
     {"empty user with password", "sip::pw@host", {"sip", "", "pw", "host", "", kNoList, kNoList}, "sip::pw@host",
      true},
-    {"empty host", "sip:user@", {"sip", "user", "", "", "", kNoList, kNoList}, "sip:user", false},
+    // The "@" after a user part is written even before an empty host.
+    {"empty host", "sip:user@", {"sip", "user", "", "", "", kNoList, kNoList}, "sip:user@", true},
+    {"empty user before a host holding @", "sip:@@x", {"sip", "", "", "@x", "", kNoList, kNoList}, "sip:@@x", true},
     {"empty port", "sip:host:", {"sip", "", "", "host", "", kNoList, kNoList}, "sip:host:", true},
     {"nothing after the scheme", "sip:", {"sip", "", "", "", "", kNoList, kNoList}, "sip:", true},
     {"kept as written", "SIP:Usr%40x@Host", {"SIP", "Usr%40x", "", "Host", "", kNoList, kNoList},
@@ -169,16 +171,20 @@ struct RewriteCase {
   std::string writtenAgain;  // after parsing `written` into a fresh object
 };
 
-// Where writing drops or reorders what a text held, so the written text
-// reads back otherwise. These are the cases the URI fuzzer's round trip skips.
+// Texts whose written form once read back otherwise (writing dropped or
+// reordered what they held); each now reads back as it was written.
 const RewriteCase kRewrites[] = {
-    {"empty host drops the @", "sip:a;x=1;b=2@", "sip:a;x=1;b=2", "sip:a;b=2;x=1"},
-    {"empty user drops the @ before another", "sip:@@x:1", "sip:@x:1", "sip:x:1"},
-    {"item without name or value", "sip:h;=", "sip:h;", "sip:h"},
-    {"unclosed quote sorted first", "sip:h;xa;b\"", "sip:h;b\";xa", "sip:h;b\"=b\";xa"},
+    // These read back the same now: the "@" of a user part is written before
+    // an empty host or a host holding an "@", an item without name or value
+    // is skipped, and an unclosed quote takes the items after it, wherever.
+    {"empty host keeps the @", "sip:a;x=1;b=2@", "sip:a;x=1;b=2@", "sip:a;x=1;b=2@"},
+    {"empty user keeps the @ before one in the headers", "sip:@h?x=a@b", "sip:@h?x=a@b", "sip:@h?x=a@b"},
+    {"empty user keeps the @ before another", "sip:@@x:1", "sip:@@x:1", "sip:@@x:1"},
+    {"item without name or value", "sip:h;=", "sip:h", "sip:h"},
+    {"unclosed quote sorted first", "sip:h;xa;b\"", "sip:h;b\";xa", "sip:h;b\";xa"},
 };
 
-TEST_F(URITest, SomeWrittenTextsReadBackOtherwise) {
+TEST_F(URITest, FormerlyRewrittenTextsReadBackAsWritten) {
   for (const RewriteCase& c : kRewrites) {
     SCOPED_TRACE(c.name);
     long code = -1;

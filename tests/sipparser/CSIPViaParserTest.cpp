@@ -89,9 +89,12 @@ const ViaParmCase kViaParm[] = {
     {"SIP//UDP h", SIP_PARSE_ERR_PROTOCOL_VERSION_NOT_DEFINED, "", "", "", "", "", nullptr, "// "},
     // The port is stored before the host is found missing.
     {"SIP/2.0/UDP :5060", SIP_PARSE_ERR_HOST_NOT_DEFINED, "", "", "", "", "5060", nullptr, "// :5060"},
-    // A failing via-params list keeps everything before it, and the list.
-    {"SIP/2.0/UDP host;", SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE, "SIP", "2.0", "UDP", "host", "", "",
-     "SIP/2.0/UDP host"},
+    // An empty parameter item at the end is skipped like one in the middle.
+    {"SIP/2.0/UDP host;", SIP_ERR_SUCCESS, "SIP", "2.0", "UDP", "host", "", nullptr, "SIP/2.0/UDP host"},
+    {"SIP/2.0/UDP host;branch=b1;", SIP_ERR_SUCCESS, "SIP", "2.0", "UDP", "host", "", "branch=b1",
+     "SIP/2.0/UDP host;branch=b1"},
+    // A blank-only parameter item makes an empty list, which writes no ";".
+    {"SIP/2.0/UDP host; ", SIP_ERR_SUCCESS, "SIP", "2.0", "UDP", "host", "", "", "SIP/2.0/UDP host"},
 };
 
 TEST_F(ViaTest, ViaParmFieldsStateAfterFailureAndWrittenText) {
@@ -226,17 +229,24 @@ TEST_F(ViaTest, ViaListOneLineOrOneHeaderPerElement) {
   ASSERT_EQ(via->Parse("SIP/2.0/UDP a, SIP/2.0/TCP b"), SIP_ERR_SUCCESS);
   ASSERT_EQ(via->GetSIPParserList().size(), 2u);
   ASSERT_NE(Element(via, 1), nullptr);
-  EXPECT_EQ(Element(via, 1)->GetProtocolName(), " SIP");  // items reach the element untrimmed
-  EXPECT_EQ(via->ToString(), "SIP/2.0/UDP a,  SIP/2.0/TCP b");
+  EXPECT_EQ(Element(via, 1)->GetProtocolName(), "SIP");  // items lose the blanks around them
+  EXPECT_EQ(via->ToString(), "SIP/2.0/UDP a, SIP/2.0/TCP b");
   via->SetCreateStringInMultipleHeaderFormat(true);
-  EXPECT_EQ(via->ToString(), "Via: SIP/2.0/UDP a\nVia:  SIP/2.0/TCP b\n");
+  EXPECT_EQ(via->ToString(), "Via: SIP/2.0/UDP a\nVia: SIP/2.0/TCP b\n");
 
   // A second parse appends; a quoted comma stays inside its via-param; a
   // failing element is not kept, those before it are.
   EXPECT_EQ(via->Parse("SIP/2.0/UDP c;x=\"1,2\", SIP/2.0/UDP, SIP/2.0/UDP d"), SIP_PARSE_ERR_INVALID_VIA_PARM);
   ASSERT_EQ(via->GetSIPParserList().size(), 3u);
   EXPECT_EQ(Element(via, 2)->GetSIPViaParmParameters()->GetParameterValue("x"), "\"1,2\"");
-  EXPECT_EQ(via->ToString(), "Via: SIP/2.0/UDP a\nVia:  SIP/2.0/TCP b\nVia: SIP/2.0/UDP c;x=\"1,2\"\n");
+  EXPECT_EQ(via->ToString(), "Via: SIP/2.0/UDP a\nVia: SIP/2.0/TCP b\nVia: SIP/2.0/UDP c;x=\"1,2\"\n");
+
+  // A later quoted string of a via-param keeps its comma too.
+  CSIPViaParser* quoted = CSIPViaParser::GetAvailable();
+  ASSERT_EQ(quoted->Parse("SIP/2.0/UDP h;a=\"x\";b=\"y,z\""), SIP_ERR_SUCCESS);
+  ASSERT_EQ(quoted->GetSIPParserList().size(), 1u);
+  EXPECT_EQ(Element(quoted, 0)->GetSIPViaParmParameters()->GetParameterValue("b"), "\"y,z\"");
+  quoted->Release();
   via->Release();
 }
 

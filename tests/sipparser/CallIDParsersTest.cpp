@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <set>
+#include <iterator>
 #include <string>
 
 #include "CPoolObject.h"
@@ -130,29 +131,29 @@ TEST_F(CallIDTest, GeneratedValuesAreVersion4UUIDsWithTheHost) {
   parser->Release();
 }
 
-TEST_F(CallIDTest, InReplyToKeepsEachCallIDUntrimmed) {
+TEST_F(CallIDTest, InReplyToTrimsEachCallID) {
   for (auto type : {OBJECT_ALLOCATION_NEW, OBJECT_ALLOCATION_POOL}) {
     SCOPED_TRACE(type);
     SetPooling(type);
     CSIPInReplyToParser* list = CSIPInReplyToParser::GetAvailable();
     EXPECT_EQ(list->GetHeaderName(), "In-Reply-To");
     EXPECT_EQ(list->Parse(""), SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE);
-    ASSERT_EQ(list->Parse("a@h, b@h"), SIP_ERR_SUCCESS);
-    ASSERT_EQ(list->GetSIPParserList().size(), 2u);
-    auto* second = dynamic_cast<CSIPCallIDParser*>(list->GetSIPParserList().back());
+    ASSERT_EQ(list->Parse("a@h, b@h\t,\tc"), SIP_ERR_SUCCESS);
+    ASSERT_EQ(list->GetSIPParserList().size(), 3u);
+    auto* second = dynamic_cast<CSIPCallIDParser*>(*std::next(list->GetSIPParserList().begin()));
     ASSERT_NE(second, nullptr);
-    EXPECT_EQ(second->GetCallID(), " b");
+    EXPECT_EQ(second->GetCallID(), "b");
     EXPECT_EQ(second->GetHost(), "h");
-    EXPECT_EQ(list->ToString(), "a@h,  b@h");
+    EXPECT_EQ(list->ToString(), "a@h, b@h, c");
 
     ASIPParserListParser* copy = list->Copy();
     ASSERT_NE(copy, nullptr);
     EXPECT_NE(dynamic_cast<CSIPInReplyToParser*>(copy), nullptr);
     list->Release();
-    EXPECT_EQ(copy->ToString(), "a@h,  b@h");
+    EXPECT_EQ(copy->ToString(), "a@h, b@h, c");
     copy->Release();
     if (type == OBJECT_ALLOCATION_POOL) {
-      EXPECT_EQ(CallIDPool::GetObjectPoolSize(), 4);  // every element went back
+      EXPECT_EQ(CallIDPool::GetObjectPoolSize(), 6);  // every element went back
     }
   }
 }

@@ -107,7 +107,12 @@ const CredentialCase kCredential[] = {
     {"scheme alone stores nothing", "Digest", SIP_PARSE_ERR_INVALID_SIP_AUTHORIZATION, "", "", kNone, " "},
     {"scheme and blank keeps the scheme", "Digest ", SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE, "Digest", "", kNone,
      "Digest "},
-    {"commas only", "Digest ,,,", SIP_ERR_SUCCESS, "Digest", "", kNone, "Digest "},
+    // Commas and blanks hold no item: as empty as nothing after the blank.
+    {"commas only", "Digest ,,,", SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE, "Digest", "", kNone, "Digest "},
+    {"commas and blanks only", "Digest , \t,", SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE, "Digest", "", kNone, "Digest "},
+    // A value loses the blanks before the next comma, not those after "=".
+    {"blanks around a value", "Digest realm= r \t, nonce=n", SIP_ERR_SUCCESS, "Digest", " r", kNone,
+     "Digest realm= r,nonce=n"},
     {"leading blank gives an empty scheme", " realm=r", SIP_ERR_SUCCESS, "", "r", kNone, " realm=r"},
     {"names match case-sensitively", "Digest Username=\"u\", realm=r", SIP_ERR_SUCCESS, "Digest", "r", "Username=\"u\"",
      "Digest realm=r,Username=\"u\""},
@@ -242,9 +247,11 @@ struct AuthenticationInfoCase {
 
 const AuthenticationInfoCase kAuthenticationInfo[] = {
     {"empty value", "", SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE, "", ""},
-    {"commas only", ",,,", SIP_ERR_SUCCESS, "", ""},
+    // A value that leaves nothing to write is as empty as "".
+    {"commas only", ",,,", SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE, "", ""},
     {"nonce holds the key nc", "nonce=abc", SIP_ERR_SUCCESS, "abc", "nc=abc"},
-    {"other names are dropped", "realm=r, other=1", SIP_ERR_SUCCESS, "", ""},
+    {"other names alone are dropped", "realm=r, other=1", SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE, "", ""},
+    {"other names are dropped", "realm=r, nc=2, other=1", SIP_ERR_SUCCESS, "2", "nc=2"},
     {"bare item is its own value", "qop", SIP_ERR_SUCCESS, "", "qop=qop"},
     {"quoted value keeps its comma", "nextnonce=\"a,b\", nc=1", SIP_ERR_SUCCESS, "1", "nextnonce=\"a,b\",nc=1"},
     {"empty value stays present", "nc=", SIP_ERR_SUCCESS, "", "nc="},

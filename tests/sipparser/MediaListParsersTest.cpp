@@ -3,6 +3,7 @@
 // Error-Info.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 
 #include "CPoolObject.h"
@@ -59,7 +60,7 @@ MEDIA_LIST_TRAITS(CallInfo, CSIPCallInfoParser, CSIPInfoParser, "Call-Info",
                   "<a>;purpose=icon, <b>;purpose=info", "<>", SIP_PARSE_ERR_ABSOLUTE_URI_NOT_DEFINED)
 MEDIA_LIST_TRAITS(ErrorInfo, CSIPErrorInfoParser, CSIPInfoParser, "Error-Info",
                   SIP_PARSE_ERR_SIP_INFO_PARSER_OBJECT_NOT_CREATED, "<sip:busy@h;transport=tcp>,<http://h/e.html>",
-                  "<sip:busy@h;transport=tcp>, <http://h/e.html>", "<sip:x;y", SIP_PARSE_ERR_INVALID_ABSOLUTE_URI)
+                  "<sip:busy@h;transport=tcp>, <http://h/e.html>", "sip:x;y", SIP_PARSE_ERR_INVALID_ABSOLUTE_URI)
 
 template <class Traits>
 class MediaListParserTest : public ::testing::Test {
@@ -148,14 +149,40 @@ TYPED_TEST(MediaListParserTest, PooledListComesBackEmpty) {
   again->Release();
 }
 
-TEST(CSIPAcceptParserTest, BlankAfterTheCommaStaysInTheNextRange) {
+// Elements that read a URI in "<" and ">" keep a comma there; only the first
+// "<" of an element, before its parameters, opens such brackets.
+TEST(CSIPCallInfoParserTest, CommaInsideTheBracketsIsTheURIs) {
+  CSIPCallInfoParser* info = CSIPCallInfoParser::GetAvailable();
+  ASSERT_EQ(info->Parse("<http://www.example.com/cgi?a=1,2>;purpose=info,<http://h/b>"), SIP_ERR_SUCCESS);
+  ASSERT_EQ(info->GetSIPParserList().size(), 2u);
+  auto* first = dynamic_cast<CSIPInfoParser*>(info->GetSIPParserList().front());
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->GetAbsoluteURI(), "http://www.example.com/cgi?a=1,2");
+  EXPECT_EQ(info->ToString(), "<http://www.example.com/cgi?a=1,2>;purpose=info, <http://h/b>");
+  info->Release();
+
+  CSIPCallInfoParser* later = CSIPCallInfoParser::GetAvailable();
+  ASSERT_EQ(later->Parse("<http://h/a>;x=<b,<http://h/c>;y=1"), SIP_ERR_SUCCESS);
+  EXPECT_EQ(later->ToString(), "<http://h/a>;x=<b, <http://h/c>;y=1");
+  later->Release();
+}
+
+// The blanks after a comma are no part of the next range, so writing and
+// parsing again gives the same text; a quoted parameter keeps its comma.
+TEST(CSIPAcceptParserTest, RangesLoseTheBlanksAroundThemAndKeepQuotedCommas) {
   CSIPAcceptParser* accept = CSIPAcceptParser::GetAvailable();
-  ASSERT_EQ(accept->Parse("a/b, c/d"), SIP_ERR_SUCCESS);
-  ASSERT_EQ(accept->GetSIPParserList().size(), 2u);
-  auto* second = dynamic_cast<CSIPAcceptRangeParser*>(accept->GetSIPParserList().back());
+  ASSERT_EQ(accept->Parse("a/b, c/d;x=\"1\";y=\"2,3\",\te/f"), SIP_ERR_SUCCESS);
+  ASSERT_EQ(accept->GetSIPParserList().size(), 3u);
+  auto* second = dynamic_cast<CSIPAcceptRangeParser*>(*std::next(accept->GetSIPParserList().begin()));
   ASSERT_NE(second, nullptr);
-  EXPECT_EQ(second->GetMediaType(), " c");
-  EXPECT_EQ(accept->ToString(), "a/b,  c/d");
+  EXPECT_EQ(second->GetMediaType(), "c");
+  EXPECT_EQ(second->GetSIPAcceptRangeParameters()->GetParameterValue("y"), "\"2,3\"");
+  const std::string written = accept->ToString();
+  EXPECT_EQ(written, "a/b, c/d;x=\"1\"; y=\"2,3\", e/f");
+  CSIPAcceptParser* again = CSIPAcceptParser::GetAvailable();
+  ASSERT_EQ(again->Parse(written), SIP_ERR_SUCCESS);
+  EXPECT_EQ(again->ToString(), written);
+  again->Release();
   accept->Release();
 }
 

@@ -43,7 +43,11 @@ const std::vector<TokenCase> kMediaRange = {
     {"a/b/c", SIP_ERR_SUCCESS, "a|b/c", nullptr, "a/b/c"},
     {"text/html;level=1;q=0.5", SIP_ERR_SUCCESS, "text|html", "level=1; q=0.5", "text/html;level=1; q=0.5"},
     {"text/plain ; charset=utf-8", SIP_ERR_SUCCESS, "text|plain ", "charset=utf-8", "text/plain ;charset=utf-8"},
-    {"application/sdp;", SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE, "application|sdp", "", "application/sdp"},
+    // An empty parameter item at the end is skipped like one in the middle;
+    // blank items make an empty list, which writes no ";".
+    {"application/sdp;", SIP_ERR_SUCCESS, "application|sdp", nullptr, "application/sdp"},
+    {"application/sdp; ", SIP_ERR_SUCCESS, "application|sdp", "", "application/sdp"},
+    {"application/sdp;a=1;", SIP_ERR_SUCCESS, "application|sdp", "a=1", "application/sdp;a=1"},
     {"text", SIP_PARSE_ERR_MEDIA_SUB_TYPE_NOT_DEFINED, "was|was", nullptr, "was/was"},
     {"text/", SIP_PARSE_ERR_MEDIA_SUB_TYPE_NOT_DEFINED, "was|was", nullptr, "was/was"},
     {"text;x=a/b", SIP_PARSE_ERR_MEDIA_SUB_TYPE_NOT_DEFINED, "was|was", nullptr, "was/was"},
@@ -58,7 +62,12 @@ const std::vector<TokenCase> kUncheckedToken = {
     {"en-gb;q=0.8", SIP_ERR_SUCCESS, "en-gb", "q=0.8", "en-gb;q=0.8"},
     {";q=0.5", SIP_ERR_SUCCESS, "", "q=0.5", ";q=0.5"},
     {" gzip ;q=1", SIP_ERR_SUCCESS, " gzip ", "q=1", " gzip ;q=1"},
-    {";", SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE, "", "", ""},
+    // A ";" inside a quoted string does not start the parameters.
+    {"\"a;b\";q=1", SIP_ERR_SUCCESS, "\"a;b\"", "q=1", "\"a;b\";q=1"},
+    // A value that leaves nothing to write is as empty as "".
+    {";", SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE, "", nullptr, ""},
+    {"; ", SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE, "", "", ""},
+    {"gzip; ", SIP_ERR_SUCCESS, "gzip", "", "gzip"},
     {"", SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE, "was", nullptr, "was"},
 };
 
@@ -66,7 +75,8 @@ const std::vector<TokenCase> kDisposition = {
     {"render;handling=required", SIP_ERR_SUCCESS, "render", "handling=required", "render;handling=required"},
     {"session", SIP_ERR_SUCCESS, "session", nullptr, "session"},
     {";handling=optional", SIP_PARSE_ERR_CONTENT_DISPOSITION_TYPE_NOT_DEFINED, "was", nullptr, "was"},
-    {"icon;", SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE, "icon", "", "icon"},
+    {"icon;", SIP_ERR_SUCCESS, "icon", nullptr, "icon"},
+    {"icon; ", SIP_ERR_SUCCESS, "icon", "", "icon"},
     {"", SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE, "was", nullptr, "was"},
 };
 
@@ -78,6 +88,9 @@ const std::vector<TokenCase> kInfo = {
     {"<sip:a@h;transport=tcp>;purpose=icon", SIP_ERR_SUCCESS, "sip:a@h;transport=tcp", "purpose=icon",
      "<sip:a@h;transport=tcp>;purpose=icon"},
     {"<sip:a;x=1>", SIP_ERR_SUCCESS, "sip:a;x=1", nullptr, "<sip:a;x=1>"},
+    // Brackets inside a quoted string are no URI's.
+    {"\"<x>\" <a>;p=1", SIP_ERR_SUCCESS, "a", "p=1", "<a>;p=1"},
+    {"\"<x>\"", SIP_PARSE_ERR_INVALID_ABSOLUTE_URI, "was", nullptr, "<was>"},
     {"<a;b>c;d=1", SIP_ERR_SUCCESS, "a;b", "d=1", "<a;b>;d=1"},
     // Without a closing ">" the head ends at the first ";".
     {"<sip:a;x=1", SIP_PARSE_ERR_INVALID_ABSOLUTE_URI, "was", nullptr, "<was>"},
@@ -85,7 +98,8 @@ const std::vector<TokenCase> kInfo = {
     {"x:ring.wav", SIP_PARSE_ERR_INVALID_ABSOLUTE_URI, "was", nullptr, "<was>"},
     {"<>", SIP_PARSE_ERR_ABSOLUTE_URI_NOT_DEFINED, "was", nullptr, "<was>"},
     {"<>;p=1", SIP_PARSE_ERR_ABSOLUTE_URI_NOT_DEFINED, "was", nullptr, "<was>"},
-    {"<a>;", SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE, "a", "", "<a>"},
+    {"<a>;", SIP_ERR_SUCCESS, "a", nullptr, "<a>"},
+    {"<a>; ", SIP_ERR_SUCCESS, "a", "", "<a>"},
     {"", SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE, "was", nullptr, "<was>"},
 };
 

@@ -59,10 +59,14 @@ struct ListCase {
 
 const ListCase kList[] = {
     {"<sip:a@h>", SIP_ERR_SUCCESS, 1, "<sip:a@h>", nullptr},
-    // A name-addr element keeps the blank after the comma as its display
-    // name, and the writer puts one more after the comma: each cycle adds one.
-    {"<sip:a@h>;q=0.7, <sip:b@h>", SIP_ERR_SUCCESS, 2, "<sip:a@h>;q=0.7,  <sip:b@h>", "<sip:a@h>;q=0.7,   <sip:b@h>"},
-    {"<sip:a@h>,<sip:b@h;lr>", SIP_ERR_SUCCESS, 2, "<sip:a@h>, <sip:b@h;lr>", "<sip:a@h>,  <sip:b@h;lr>"},
+    // The blanks after a comma are no display name of the next element, so
+    // writing and parsing again gives the same text.
+    {"<sip:a@h>;q=0.7, <sip:b@h>", SIP_ERR_SUCCESS, 2, "<sip:a@h>;q=0.7, <sip:b@h>", nullptr},
+    {"<sip:a@h>,<sip:b@h;lr>", SIP_ERR_SUCCESS, 2, "<sip:a@h>, <sip:b@h;lr>", nullptr},
+    {"\"Alice\" <sip:alice@pc33.example.com>;methods=\"INVITE,BYE\", <sip:b@h>", SIP_ERR_SUCCESS, 2,
+     "\"Alice\" <sip:alice@pc33.example.com>;methods=\"INVITE,BYE\", <sip:b@h>", nullptr},
+    // A comma inside the brackets is the URI's.
+    {"<sip:a@h;x=1,2>;q=1,<sip:b@h>", SIP_ERR_SUCCESS, 2, "<sip:a@h;x=1,2>;q=1, <sip:b@h>", nullptr},
     {"<sip:a@h>;q=0.5;expires=60", SIP_ERR_SUCCESS, 1, "<sip:a@h>;expires=60; q=0.5", nullptr},
     // Addr-spec elements are trimmed, so the blank after a comma goes.
     {"sips:a@h, sips:b@h", SIP_ERR_SUCCESS, 2, "sips:a@h, sips:b@h", nullptr},
@@ -71,13 +75,15 @@ const ListCase kList[] = {
     {"\"Lee, Ann\" <sip:a@h>", SIP_ERR_SUCCESS, 1, "\"Lee, Ann\" <sip:a@h>", nullptr},
     {"<sip:a@h>;+sip.instance=\"<urn:uuid:x,y>\"", SIP_ERR_SUCCESS, 1, "<sip:a@h>;+sip.instance=\"<urn:uuid:x,y>\"",
      nullptr},
-    {"<sip:a@h>,,<sip:b@h>", SIP_ERR_SUCCESS, 2, "<sip:a@h>, <sip:b@h>", "<sip:a@h>,  <sip:b@h>"},
+    {"<sip:a@h>,,<sip:b@h>", SIP_ERR_SUCCESS, 2, "<sip:a@h>, <sip:b@h>", nullptr},
     // The first failing element ends the parse; those before it stay.
     {"", SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE, 0, "", nullptr},
     {"<sip:a@h>, <sip:b@h", SIP_PARSE_ERR_INVALID_SIP_URI, 1, "<sip:a@h>", nullptr},
     {"<sip:a@h>, \"x\" <>, <sip:c@h>", SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE, 1, "<sip:a@h>", nullptr},
-    {"<sip:a@h>;", SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE, 0, "", nullptr},
-    {",", SIP_ERR_SUCCESS, 0, "", nullptr},
+    {"<sip:a@h>;", SIP_ERR_SUCCESS, 1, "<sip:a@h>", nullptr},
+    // Commas and blanks alone hold no element.
+    {",", SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE, 0, "", nullptr},
+    {" , ,, ", SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE, 0, "", nullptr},
 };
 
 TYPED_TEST(NameAddrListTest, ElementsWrittenTextAndRoundTrip) {
@@ -121,8 +127,9 @@ TYPED_TEST(NameAddrListTest, OddTextsGiveACodeAndNeverThrow) {
   // The ones that hold an address parse it; the others give a code.
   TypeParam* list = TypeParam::GetAvailable();
   EXPECT_EQ(list->Parse("\">\" <sip:a@h>, \"a<b\" <sip:x@h>"), SIP_ERR_SUCCESS);
-  EXPECT_EQ(list->ToString(), "\">\" <sip:a@h>,  \"a<b\" <sip:x@h>");
-  EXPECT_EQ(list->Parse("<,>"), SIP_PARSE_ERR_INVALID_SIP_URI);
+  EXPECT_EQ(list->ToString(), "\">\" <sip:a@h>, \"a<b\" <sip:x@h>");
+  // The comma inside the brackets is the URI's, which has no scheme.
+  EXPECT_EQ(list->Parse("<,>"), SIP_PARSE_ERR_SIP_SCHEME_NOT_FOUND);
   EXPECT_EQ(list->Parse("\"a,<\" <sip:b@h>, >"), SIP_PARSE_ERR_INVALID_SIP_URI);
   EXPECT_EQ(list->GetSIPParserList().size(), 3u);
   list->Release();

@@ -25,6 +25,7 @@ const ErrorRow kRows[] = {
     ERROR_ROW(SIP_PARSE_ERR_SIP_PARAM_LIST_PARSER_OBJECT_NOT_CREATED, 0x1, 3),
     ERROR_ROW(SIP_PARSE_ERR_SIP_URI_PARSER_OBJECT_NOT_CREATED, 0x1, 4),
     ERROR_ROW(SIP_PARSE_ERR_SIP_STRING_DATA_PARSER_OBJECT_NOT_CREATED, 0x1, 5),
+    ERROR_ROW(SIP_PARSE_ERR_TEXT_TOO_LONG, 0x1, 6),
     ERROR_ROW(SIP_PARSER_ERROR_CLASS_SIPURI_BASE, 0x2, 0),
     ERROR_ROW(SIP_PARSE_ERR_SIP_SCHEME_NOT_FOUND, 0x2, 1),
     ERROR_ROW(SIP_PARSE_ERR_INVALID_SIP_SCHEME, 0x2, 2),
@@ -122,7 +123,7 @@ const ErrorRow kRows[] = {
     ERROR_ROW(SIP_PARSE_ERR_SIP_MESSAGE_BODY_DATA_OBJECT_NOT_CREATED, 0x13, 52),
 };
 
-constexpr std::size_t kParserNames = 103;  // success, project base, 19 class bases, 82 errors
+constexpr std::size_t kParserNames = 104;  // success, project base, 19 class bases, 83 errors
 
 // Reads the shared table and lets the test destroy an instance.
 struct ErrorTableProbe : CoreFW::CKvCoreErrorDefinition {

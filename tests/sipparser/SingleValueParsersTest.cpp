@@ -155,7 +155,9 @@ const CSeqCase kCSeq[] = {
     {"4711 INVITE", SIP_ERR_SUCCESS, "4711", "INVITE", "4711 INVITE"},
     {"4711", SIP_PARSE_ERR_INVALID_SIP_CSEQ, "", "", ""},
     {"", SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE, "", "", ""},
-    {"4711 ", SIP_ERR_SUCCESS, "4711", "", "4711"},
+    // A CSeq without a method would be written without its blank, a text
+    // that does not parse: it is refused.
+    {"4711 ", SIP_PARSE_ERR_INVALID_SIP_CSEQ, "", "", ""},
     {" INVITE", SIP_ERR_SUCCESS, "", "INVITE", " INVITE"},
     {"1  ACK x", SIP_ERR_SUCCESS, "1", " ACK x", "1  ACK x"},
     {"abc BYE", SIP_ERR_SUCCESS, "abc", "BYE", "abc BYE"},
