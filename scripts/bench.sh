@@ -12,4 +12,5 @@ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DORBELIN_TESTS=OFF -DORBELIN_
 cmake --build "$build" -j "$(nproc)"
 "$build/bench/HeaderParsersBench" "$@"
 "$build/bench/MessageBench" "$@"
+"$build/bench/ThreadedMessageBench" "$@"
 "$build/bench/LoggerBench" "$@"
