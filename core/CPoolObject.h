@@ -37,10 +37,12 @@ constexpr unsigned kPoolShardCount = 32;
 constexpr std::size_t kPoolShardLimit = 1024;
 
 /// The shard of the calling thread: threads are dealt shards in turn, the
-/// first thread of the library the first shard.
+/// first thread of the library the first shard. The thread's number sits in
+/// the static thread storage of the libraries loaded with the program, so
+/// reading it needs no call into the dynamic loader.
 inline unsigned CurrentPoolShard() {
   static std::atomic<unsigned> next(0);
-  static thread_local unsigned shard = kPoolShardCount;
+  static thread_local unsigned shard __attribute__((tls_model("initial-exec"))) = kPoolShardCount;
   if (shard == kPoolShardCount) shard = next.fetch_add(1, std::memory_order_relaxed) % kPoolShardCount;
   return shard;
 }
