@@ -97,14 +97,17 @@ void BM_ViaAndRouteElements(benchmark::State& state) {
 }
 BENCHMARK(BM_ViaAndRouteElements)->Arg(1)->Arg(10)->Arg(100)->Arg(1000);
 
-// Keeps the real time per message of every run for the summary.
+// Keeps the real time per message of every benchmark for the summary.
 class SummaryReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
-      if (run.error_occurred || run.iterations == 0) continue;
+      if (run.error_occurred || run.iterations == 0 || run.run_type == Run::RT_Aggregate) continue;
       double nsPerIteration = run.GetAdjustedRealTime() * NanosecondsPer(run.time_unit);
-      perMessage[run.benchmark_name()] = nsPerIteration / static_cast<double>(Corpus().size());
+      // With repetitions, the fastest: the one least disturbed by other load.
+      const double ns = nsPerIteration / static_cast<double>(Corpus().size());
+      double& kept = perMessage[run.benchmark_name()];
+      if (kept == 0 || ns < kept) kept = ns;
     }
     ConsoleReporter::ReportRuns(runs);
   }

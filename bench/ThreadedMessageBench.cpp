@@ -40,13 +40,15 @@ class SummaryReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
-      if (run.error_occurred || run.iterations == 0) continue;
+      if (run.error_occurred || run.iterations == 0 || run.run_type == Run::RT_Aggregate) continue;
       std::map<std::string, benchmark::Counter>::const_iterator rate = run.counters.find("items_per_second");
       if (rate == run.counters.end()) continue;
       // The name ends in "/real_time/threads:N"; the argument comes first.
       const std::string name = run.benchmark_name();
       const int pooled = name.compare(0, 13, "BM_Threads/1/") == 0 ? 1 : 0;
-      perSecond[std::make_pair(pooled, static_cast<int>(run.threads))] = rate->second.value;
+      // With repetitions, the fastest: the one least disturbed by other load.
+      double& kept = perSecond[std::make_pair(pooled, static_cast<int>(run.threads))];
+      if (rate->second.value > kept) kept = rate->second.value;
     }
     ConsoleReporter::ReportRuns(runs);
   }
