@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -121,10 +122,13 @@ BENCHMARK(BM_AsioPost)->Arg(1)->Arg(4)->UseRealTime()->Unit(benchmark::kMillisec
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
+    // With repetitions the median stands for the benchmark.
     for (const Run& run : runs) {
-      if (run.run_type != Run::RT_Iteration || run.iterations == 0) continue;
-      double perMessage = run.GetAdjustedRealTime() / kBatch;
-      m_perMessage[run.benchmark_name()] = perMessage;
+      bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+      if (!median && (run.run_type != Run::RT_Iteration || run.iterations == 0)) continue;
+      if (!median && m_fromMedian.count(run.run_name.str()) != 0) continue;
+      m_perMessage[run.run_name.str()] = run.GetAdjustedRealTime() / kBatch;
+      if (median) m_fromMedian.insert(run.run_name.str());
     }
     ConsoleReporter::ReportRuns(runs);
   }
@@ -140,6 +144,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
  private:
   std::map<std::string, double> m_perMessage;
+  std::set<std::string> m_fromMedian;
 };
 
 }  // namespace

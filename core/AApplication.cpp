@@ -13,8 +13,10 @@
 #include "CApplicationStoppingState.h"
 #include "CApplicationUninitializedState.h"
 #include "CKvCoreMessageDefinition.h"
+#include "CLogger.h"
 #include "CMessage.h"
 #include "CMessageProcessor.h"
+#include "FWErrorCodes.h"
 #include "FWMessageIDs.h"
 
 namespace CoreFW {
@@ -32,6 +34,8 @@ void PostTo(AMessageHandler* handler, long messageID, _EnumMessageType type, AMe
 
 AApplication::AApplication()
     : AManagedObject(),
+      m_bApplicationProcessorStarted(false),
+      m_pTakenApplicationProcessor(NULL),
       m_pCurrentState(NULL),
       m_pUninitializedState(NULL),
       m_pStoppedState(NULL),
@@ -47,8 +51,32 @@ AApplication::AApplication()
 AApplication::AApplication(const std::string& name) : AApplication() { InitializeApplicationStates(name); }
 
 AApplication::~AApplication() {
+  ReleaseApplicationProcessor();
   ReleaseManagedObjects(false);
+  ReleaseMessageProcessorList();
   ReleaseApplicationStates();
+  // A file logger from the registry goes with its application.
+  CLogger* logger = dynamic_cast<CLogger*>(GetLogger());
+  if (logger != NULL) {
+    SetLogger(NULL);
+    CLogger::Release(logger->GetResourceName());
+  }
+  m_LogConfiguration.Unload();
+}
+
+void AApplication::ReleaseApplicationProcessor() {
+  // Nothing may reach this object once it is gone: APP_PROCESSOR is taken
+  // from the logger, stops notifying the application and is released (its
+  // worker joined).
+  CMessageProcessor* own = m_pTakenApplicationProcessor;
+  if (own == NULL) return;
+  own->UnregisterObserver(this, -1);
+  ALogger* logger = GetLogger();
+  if (logger != NULL && logger->GetMessageProcessor() == own) logger->SetMessageProcessor(NULL);
+  if (GetMessageProcessor() == own) SetMessageProcessor(NULL);
+  m_pTakenApplicationProcessor = NULL;
+  m_bApplicationProcessorStarted.store(false);
+  CMessageProcessor::Release(own->GetResourceName());
 }
 
 void AApplication::InitializeApplicationStates(const std::string& name) {
@@ -141,9 +169,13 @@ long AApplication::HandleMessage(CMessage* message) {
     }
   } else if (messageID == NOTIFY_MESSAGE_PROCESSOR_STOPPED) {
     if (notifier != NULL && notifier == own) {
+      m_bApplicationProcessorStarted.store(false);
       if (state != NULL) return state->OnMessageProcessorStopped(this, subject);
-    } else if (own != NULL && AreMessageProcessorsStopped()) {
-      own->Stop();
+    } else {
+      // A stopped processor is no longer tracked; the last one to stop
+      // stops APP_PROCESSOR.
+      if (notifier != NULL) RemoveMessageProcessor(notifier);
+      if (own != NULL && AreMessageProcessorsStopped()) StopApplicationProcessor(own);
     }
   } else if (messageID == NOTIFY_MANAGED_OBJECT_CLOSED) {
     if (state != NULL) return state->OnManagedObjectClosed(this, subject);
@@ -161,44 +193,71 @@ long AApplication::HandleMessage(CMessage* message) {
 // Managed objects and processors ---------------------------------------------
 
 long AApplication::AddManagedObject(AManagedObject* object) {
+  std::lock_guard<std::mutex> guard(m_ListLock);
   m_ManagedObjectList.push_back(object);
   return 0;
 }
 
 long AApplication::AddMessageProcessor(CMessageProcessor* processor) {
+  std::lock_guard<std::mutex> guard(m_ListLock);
   m_MessageProcessorList.push_back(processor);
   return 0;
 }
 
+bool AApplication::RemoveMessageProcessor(CMessageProcessor* processor) {
+  std::lock_guard<std::mutex> guard(m_ListLock);
+  const std::size_t before = m_MessageProcessorList.size();
+  m_MessageProcessorList.remove(processor);
+  return m_MessageProcessorList.size() != before;
+}
+
+void AApplication::ReleaseMessageProcessorList() {
+  std::lock_guard<std::mutex> guard(m_ListLock);
+  m_MessageProcessorList.clear();
+}
+
+int AApplication::GetManagedObjectsCount() const {
+  std::lock_guard<std::mutex> guard(m_ListLock);
+  return static_cast<int>(m_ManagedObjectList.size());
+}
+
+std::list<AManagedObject*> AApplication::CopyManagedObjects() const {
+  std::lock_guard<std::mutex> guard(m_ListLock);
+  return m_ManagedObjectList;
+}
+
 void AApplication::ReleaseManagedObjects(bool deleteObjects) {
-  if (deleteObjects) {
-    for (std::list<AManagedObject*>::iterator it = m_ManagedObjectList.begin(); it != m_ManagedObjectList.end(); ++it) {
-      delete *it;
-    }
+  std::list<AManagedObject*> objects;
+  {
+    std::lock_guard<std::mutex> guard(m_ListLock);
+    objects.swap(m_ManagedObjectList);
   }
-  m_ManagedObjectList.clear();
+  // Deleted outside the lock: a destructor may reach back into the application.
+  if (deleteObjects) {
+    for (AManagedObject* object : objects) delete object;
+  }
 }
 
 bool AApplication::AreManagedObjectsOpen() const {
-  for (std::list<AManagedObject*>::const_iterator it = m_ManagedObjectList.begin(); it != m_ManagedObjectList.end();
-       ++it) {
-    if (*it != NULL && !(*it)->IsOpen()) return false;
+  std::lock_guard<std::mutex> guard(m_ListLock);
+  for (const AManagedObject* object : m_ManagedObjectList) {
+    if (object != NULL && !object->IsOpen()) return false;
   }
   return true;
 }
 
 bool AApplication::AreManagedObjectsClosed() const {
-  for (std::list<AManagedObject*>::const_iterator it = m_ManagedObjectList.begin(); it != m_ManagedObjectList.end();
-       ++it) {
-    if (*it != NULL && (*it)->IsOpen()) return false;
+  std::lock_guard<std::mutex> guard(m_ListLock);
+  for (const AManagedObject* object : m_ManagedObjectList) {
+    if (object != NULL && object->IsOpen()) return false;
   }
   return true;
 }
 
 bool AApplication::AreMessageProcessorsStopped() const {
-  for (std::list<CMessageProcessor*>::const_iterator it = m_MessageProcessorList.begin();
-       it != m_MessageProcessorList.end(); ++it) {
-    if (*it != NULL && (*it)->IsRunning()) return false;
+  std::lock_guard<std::mutex> guard(m_ListLock);
+  for (const CMessageProcessor* processor : m_MessageProcessorList) {
+    if (processor != NULL && processor->IsRunning()) return false;
   }
   return true;
 }
@@ -217,36 +276,149 @@ long AApplication::CreateManagedObjects() {
 
 long AApplication::InitializeManagedObjects() {
   Trace(0xFF050006, "AApplication::InitializeManagedObjects()");
-  for (std::list<AManagedObject*>::iterator it = m_ManagedObjectList.begin(); it != m_ManagedObjectList.end(); ++it) {
-    PostTo(*it, CMD_MANAGED_OBJECT_INITIALIZE, MESSAGE_TYPE_COMMAND, *it);
+  for (AManagedObject* object : CopyManagedObjects()) {
+    if (object != NULL) PostTo(object, CMD_MANAGED_OBJECT_INITIALIZE, MESSAGE_TYPE_COMMAND, object);
   }
   return 0;
 }
 
 long AApplication::OpenManagedObjects() {
   Trace(0xFF050007, "AApplication::OpenManagedObjects()");
-  if (m_ManagedObjectList.empty()) return MakeApplicationRunning();
-  for (std::list<AManagedObject*>::iterator it = m_ManagedObjectList.begin(); it != m_ManagedObjectList.end(); ++it) {
-    (*it)->RegisterObserver(this, NOTIFY_MANAGED_OBJECT_OPENED);
-    PostTo(*it, CMD_MANAGED_OBJECT_OPEN, MESSAGE_TYPE_COMMAND, *it);
+  const std::list<AManagedObject*> objects = CopyManagedObjects();
+  if (objects.empty()) return MakeApplicationRunning();
+  for (AManagedObject* object : objects) {
+    if (object == NULL) continue;
+    object->RegisterObserver(this, NOTIFY_MANAGED_OBJECT_OPENED);
+    PostTo(object, CMD_MANAGED_OBJECT_OPEN, MESSAGE_TYPE_COMMAND, object);
   }
   return 0;
 }
 
 long AApplication::CloseManagedObjects() {
-  if (m_ManagedObjectList.empty()) return PrimStop();
-  for (std::list<AManagedObject*>::reverse_iterator it = m_ManagedObjectList.rbegin(); it != m_ManagedObjectList.rend();
-       ++it) {
+  const std::list<AManagedObject*> objects = CopyManagedObjects();
+  if (objects.empty()) return PrimStop();
+  for (std::list<AManagedObject*>::const_reverse_iterator it = objects.rbegin(); it != objects.rend(); ++it) {
+    if (*it == NULL) continue;
     (*it)->RegisterObserver(this, NOTIFY_MANAGED_OBJECT_CLOSED);
     PostTo(*it, CMD_MANAGED_OBJECT_CLOSE, MESSAGE_TYPE_COMMAND, *it);
   }
   return 0;
 }
 
+void AApplication::StopApplicationProcessor(CMessageProcessor* processor) {
+  ALogger* logger = GetLogger();
+  if (logger != NULL && logger->GetMessageProcessor() == processor) logger->SetMessageProcessor(NULL);
+  processor->Stop();
+}
+
 long AApplication::PrimStop() {
   CMessageProcessor* own = GetMessageProcessor();
   OnMessageProcessorStopping(own);
-  if (own != NULL && AreMessageProcessorsStopped()) own->Stop();
+  if (own == NULL) {
+    // Never initialised: there is no processor to stop, and nothing to
+    // wait for.
+    SetState(m_pUninitializedState);
+    return 0;
+  }
+  if (!m_bApplicationProcessorStarted.load()) {
+    // Initialised but never started: no worker will report a stop.
+    SetStateToStopped();
+    return 0;
+  }
+  if (AreMessageProcessorsStopped()) StopApplicationProcessor(own);
+  return 0;
+}
+
+// Lifecycle steps --------------------------------------------------------------
+
+long AApplication::PrimInitialize() {
+  CMessageProcessor* own = CMessageProcessor::Instance(0, "APP_PROCESSOR", this);
+  if (own == NULL) return FW_ERR_APP_STATE_INITIALIZE;
+  m_pTakenApplicationProcessor = own;
+  SetMessageProcessor(own);
+  own->SetLogger(GetLogger());
+  const long result = CreateManagedObjects();
+  if (result != 0) return result;
+  SetStateToStopped();
+  return 0;
+}
+
+long AApplication::PrimStart() {
+  CMessageProcessor* own = GetMessageProcessor();
+  if (own == NULL) {
+    // Released meanwhile: take it from the registry again.
+    own = CMessageProcessor::Instance(0, "APP_PROCESSOR", this);
+    if (own == NULL) return FW_ERR_APP_STATE_START;
+    m_pTakenApplicationProcessor = own;
+    SetMessageProcessor(own);
+    own->SetLogger(GetLogger());
+  }
+  SetStateToStarting();
+  OnMessageProcessorStarting(own);
+  own->RegisterObserver(this, NOTIFY_MESSAGE_PROCESSOR_STARTED);
+  own->RegisterObserver(this, NOTIFY_MESSAGE_PROCESSOR_STOPPED);
+  if (own->Start() != 0) {
+    // No worker: nothing would ever run; the application stays stopped.
+    own->UnregisterObserver(this, -1);
+    SetStateToStopped();
+    return FW_ERR_APP_STATE_START;
+  }
+  m_bApplicationProcessorStarted.store(true);
+  ALogger* logger = GetLogger();
+  if (logger != NULL) logger->SetMessageProcessor(own);
+  Trace(0xFF050008, "AApplication::PrimStart()");
+  return 0;
+}
+
+long AApplication::PrimOpen() {
+  Trace(0xFF050009, "AApplication::PrimOpen()");
+  SetStateToOpening();
+  InitializeManagedObjects();
+  return OpenManagedObjects();
+}
+
+long AApplication::PrimClose() {
+  NotifyObservers(NOTIFY_APPLICATION_STOPPING, NULL);
+  SetStateToClosing();
+  CloseManagedObjects();
+  return 0;
+}
+
+long AApplication::PrimOnMessageProcessorStarted(AObserverSubject* subject) {
+  Trace(0xFF05000A, "AApplication::PrimOnMessageProcessorStarted()");
+  return OnMessageProcessorStarted(subject);
+}
+
+long AApplication::PrimOnMessageProcessorStopped(AObserverSubject* subject) {
+  Trace(0xFF05000B, "AApplication::PrimOnMessageProcessorStopped()");
+  return OnMessageProcessorStopped(subject);
+}
+
+long AApplication::PrimOnManagedObjectOpened(AObserverSubject* subject) {
+  Trace(0xFF05000C, "AApplication::PrimOnManagedObjectOpened()");
+  AManagedObject* object = dynamic_cast<AManagedObject*>(subject);
+  if (object != NULL) object->SetOpen(true);
+  if (AreManagedObjectsOpen()) return MakeApplicationRunning();
+  return 0;
+}
+
+long AApplication::PrimOnManagedObjectClosed(AObserverSubject* subject) {
+  Trace(0xFF05000D, "AApplication::PrimOnManagedObjectClosed()");
+  AManagedObject* object = dynamic_cast<AManagedObject*>(subject);
+  if (object != NULL) object->SetOpen(false);
+  if (AreManagedObjectsClosed()) return PrimStop();
+  return 0;
+}
+
+long AApplication::PrimOnApplicationStarted(AObserverSubject*) {
+  AApplicationState* previous = GetState();
+  SetStateToRunning();
+  const long result = OnStarted();
+  if (result != 0) {
+    SetState(previous);
+    return result;
+  }
+  NotifyObservers(NOTIFY_APPLICATION_STARTED, NULL);
   return 0;
 }
 

@@ -3,9 +3,11 @@
 #include <atomic>
 #include <cstddef>
 #include <list>
+#include <mutex>
 #include <string>
 
 #include "AManagedObject.h"
+#include "CLogConfiguration.h"
 #include "OrbelinExport.h"
 #include "platform/FWTime.h"
 
@@ -22,6 +24,15 @@ class CMessageProcessor;
 /// lifecycle. The state queries compare one atomic pointer and may be called
 /// from any thread; the message processors read IsStopped on their workers.
 class ORBELIN_API AApplication : public AManagedObject {
+  friend class CApplicationUninitializedState;
+  friend class CApplicationStoppedState;
+  friend class CApplicationStartingState;
+  friend class CApplicationOpeningState;
+  friend class CApplicationOpenedState;
+  friend class CApplicationRunningState;
+  friend class CApplicationClosingState;
+  friend class CApplicationStoppingState;
+
  public:
   AApplication(const AApplication&) = delete;
   AApplication& operator=(const AApplication&) = delete;
@@ -38,6 +49,7 @@ class ORBELIN_API AApplication : public AManagedObject {
   bool IsRunning() const { return IsCurrentState(m_pRunningState); }
   bool IsClosing() const { return IsCurrentState(m_pClosingState); }
 
+  CLogConfiguration* GetLogConfiguration() { return &m_LogConfiguration; }
   const FWTimeB64& GetApplicationRunningTime() const { return m_ApplicationRunningTime; }
   const std::string& GetApplicationTitle() const { return m_strApplicationTitle; }
   void SetApplicationTitle(const std::string& title) { m_strApplicationTitle = title; }
@@ -69,11 +81,11 @@ class ORBELIN_API AApplication : public AManagedObject {
   long AddManagedObject(AManagedObject* object);
   /// Appends; 0.
   long AddMessageProcessor(CMessageProcessor* processor);
-  int GetManagedObjectsCount() const { return static_cast<int>(m_ManagedObjectList.size()); }
+  int GetManagedObjectsCount() const;
   /// Empties the list; with `deleteObjects` each object is deleted first,
   /// front first.
   void ReleaseManagedObjects(bool deleteObjects);
-  void ReleaseMessageProcessorList() { m_MessageProcessorList.clear(); }
+  void ReleaseMessageProcessorList();
 
   AApplicationState* GetState() const { return m_pCurrentState.load(std::memory_order_acquire); }
   long SetState(AApplicationState* state);
@@ -94,20 +106,51 @@ class ORBELIN_API AApplication : public AManagedObject {
   /// Sets the name, makes the eight states and enters Uninitialized.
   void InitializeApplicationStates(const std::string& name);
 
+  /// Gives back the APP_PROCESSOR this application took (its worker joined)
+  /// and unbinds it from the logger; the destructor does it too. A concrete
+  /// application whose processor may still run calls it first in its own
+  /// destructor, so no message reaches the object while it is destroyed.
+  void ReleaseApplicationProcessor();
+
   /// A trace line at the info level, when there is a logger.
   void Trace(unsigned long logID, const char* text);
 
  private:
   AApplication();
 
+  // The lifecycle's steps, called by the state objects that accept them.
+  long PrimInitialize();
+  long PrimStart();
+  long PrimOpen();
+  long PrimClose();
   /// Stops APP_PROCESSOR once no other tracked processor runs.
   long PrimStop();
+  long PrimOnMessageProcessorStarted(AObserverSubject* subject);
+  long PrimOnMessageProcessorStopped(AObserverSubject* subject);
+  long PrimOnManagedObjectOpened(AObserverSubject* subject);
+  long PrimOnManagedObjectClosed(AObserverSubject* subject);
+  long PrimOnApplicationStarted(AObserverSubject* subject);
+
+  /// Stops APP_PROCESSOR, first taking it from the logger so that no entry
+  /// is posted to a stopped processor.
+  void StopApplicationProcessor(CMessageProcessor* processor);
+  /// Drops a processor from the tracked list; true when it was there.
+  bool RemoveMessageProcessor(CMessageProcessor* processor);
+  std::list<AManagedObject*> CopyManagedObjects() const;
 
   bool IsCurrentState(const AApplicationState* state) const {
     return state != NULL && m_pCurrentState.load(std::memory_order_acquire) == state;
   }
   void ReleaseApplicationStates();
 
+  // Both lists are read on processor threads while the caller's thread may
+  // change them.
+  mutable std::mutex m_ListLock;
+  // APP_PROCESSOR has a worker that will report its stop.
+  std::atomic<bool> m_bApplicationProcessorStarted;
+  // APP_PROCESSOR as this application took it from the registry; the
+  // destructor gives back only that one (not a processor set from outside).
+  CMessageProcessor* m_pTakenApplicationProcessor;
   std::list<AManagedObject*> m_ManagedObjectList;
   std::list<CMessageProcessor*> m_MessageProcessorList;
 
@@ -123,6 +166,7 @@ class ORBELIN_API AApplication : public AManagedObject {
   std::string m_strApplicationFilePath;
   FWTimeB64 m_ApplicationRunningTime;
   std::string m_strApplicationTitle;
+  CLogConfiguration m_LogConfiguration;
   std::string m_strCurrentLogFolderPath;
 };
 

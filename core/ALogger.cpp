@@ -81,7 +81,7 @@ void ALogger::ReleaseALoggerData() {
 
 void ALogger::ReleaseLoggerMessageDataList() {
   CScopeLockSyncronization guard(m_pPendingSyncronization);
-  m_iPendingSize = 0;
+  m_iPendingSize.store(0, std::memory_order_relaxed);
   while (!m_PendingEntries.empty()) {
     CLoggerMessageData* entry = m_PendingEntries.front();
     m_PendingEntries.pop_front();
@@ -142,16 +142,13 @@ long ALogger::InsertLoggerMessageDataInList(CLoggerMessageData* entry, int lengt
   entry->Copy();
   CScopeLockSyncronization guard(m_pPendingSyncronization);
   m_PendingEntries.push_back(entry);
-  m_iPendingSize += length + m_iOtherLogParametersFieldSize;
+  m_iPendingSize.fetch_add(length + m_iOtherLogParametersFieldSize, std::memory_order_relaxed);
   return 0;
 }
 
-CLoggerMessageData* ALogger::PopPendingEntry() {
+void ALogger::TakePendingEntries(std::list<CLoggerMessageData*>& out) {
   CScopeLockSyncronization guard(m_pPendingSyncronization);
-  if (m_PendingEntries.empty()) return NULL;
-  CLoggerMessageData* entry = m_PendingEntries.front();
-  m_PendingEntries.pop_front();
-  return entry;
+  out.splice(out.end(), m_PendingEntries);
 }
 
 int ALogger::FindOtherLogParametersFieldSize() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <list>
 #include <string>
@@ -111,12 +112,13 @@ class ORBELIN_API ALogger : public AObjectPoolClass, public AMessageHandler, pub
   /// per-line overhead.
   int FindOtherLogParametersFieldSize();
 
-  /// The first pending entry, taken off the list (its reference passes to the
-  /// caller); NULL when none waits.
-  CLoggerMessageData* PopPendingEntry();
+  /// Moves every pending entry, in order, to the end of `out` (their
+  /// references pass to the caller).
+  void TakePendingEntries(std::list<CLoggerMessageData*>& out);
   ASyncronizationClass* GetPendingLock() const { return m_pPendingSyncronization; }
-  int GetPendingSize() const { return m_iPendingSize; }
-  void SetPendingSize(int size) { m_iPendingSize = size; }
+  /// Changed under the pending lock; read without it to decide on a flush.
+  int GetPendingSize() const { return m_iPendingSize.load(std::memory_order_relaxed); }
+  void SetPendingSize(int size) { m_iPendingSize.store(size, std::memory_order_relaxed); }
   bool HasPendingEntries() const { return !m_PendingEntries.empty(); }
   std::uint32_t GetOptions() const { return m_uiOptions; }
   /// The application's resource name; empty when the logger has none.
@@ -136,7 +138,7 @@ class ORBELIN_API ALogger : public AObjectPoolClass, public AMessageHandler, pub
   _EnumLogLevelType m_eLogLevelShownOnScreen;
   CLogConfiguration* m_pLogConfiguration;
   std::uint32_t m_uiOptions;
-  int m_iPendingSize;
+  std::atomic<int> m_iPendingSize;
   std::list<CLoggerMessageData*> m_PendingEntries;
   ASyncronizationClass* m_pPendingSyncronization;
   int m_iOtherLogParametersFieldSize;

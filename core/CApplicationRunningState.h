@@ -5,7 +5,7 @@
 
 namespace CoreFW {
 
-/// The application's Running state.
+/// The application's Running state; accepts nothing.
 class ORBELIN_API CApplicationRunningState : public AApplicationState {
  public:
   CApplicationRunningState();

@@ -5,11 +5,12 @@
 
 namespace CoreFW {
 
-/// The application's Stopped state.
+/// The application's Stopped state; accepts Start.
 class ORBELIN_API CApplicationStoppedState : public AApplicationState {
  public:
   CApplicationStoppedState();
   ~CApplicationStoppedState() override;
+  long Start(AApplication* application) override;
 };
 
 }  // namespace CoreFW

@@ -5,11 +5,12 @@
 
 namespace CoreFW {
 
-/// The application's Stopping state.
+/// The application's Stopping state; accepts Close.
 class ORBELIN_API CApplicationStoppingState : public AApplicationState {
  public:
   CApplicationStoppingState();
   ~CApplicationStoppingState() override;
+  long Close(AApplication* application) override;
 };
 
 }  // namespace CoreFW

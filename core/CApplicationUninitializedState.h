@@ -5,11 +5,12 @@
 
 namespace CoreFW {
 
-/// The application's Uninitialized state.
+/// The application's Uninitialized state; accepts Initialize.
 class ORBELIN_API CApplicationUninitializedState : public AApplicationState {
  public:
   CApplicationUninitializedState();
   ~CApplicationUninitializedState() override;
+  long Initialize(AApplication* application) override;
 };
 
 }  // namespace CoreFW

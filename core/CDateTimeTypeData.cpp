@@ -1,6 +1,5 @@
 #include "CDateTimeTypeData.h"
 
-ORBELIN_DEFINE_POOL(CoreFW::CDateTimeTypeData);
 
 namespace CoreFW {
 

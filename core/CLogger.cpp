@@ -7,6 +7,7 @@
 #include <cstdarg>
 #include <cstring>
 #include <ctime>
+#include <list>
 #include <new>
 #include <thread>
 
@@ -22,7 +23,6 @@
 #include "platform/FWThread.h"
 #include "platform/FWTime.h"
 
-ORBELIN_DEFINE_POOL(CoreFW::CLogger);
 
 namespace CoreFW {
 
@@ -242,14 +242,10 @@ long CLogger::ProcessLogMessage(CLoggerMessageData* entry) {
   if (text == NULL) text = "";
   if (IsAllowPrintingOnConsole(logId, level)) std::printf("%s\r\n", text);
 
-  bool flush = false;
-  {
-    CScopeLockSyncronization guard(GetPendingLock());
-    long inserted = InsertLoggerMessageDataInList(entry, static_cast<int>(entry->GetLogMessageLength()));
-    if (inserted != 0) return inserted;
-    flush = m_lMaxLogBufferSizeToFlushInBytes == -1 || level == LOG_LEVEL_ERR ||
-            GetPendingSize() >= m_lMaxLogBufferSizeToFlushInBytes;
-  }
+  long inserted = InsertLoggerMessageDataInList(entry, static_cast<int>(entry->GetLogMessageLength()));
+  if (inserted != 0) return inserted;
+  bool flush = m_lMaxLogBufferSizeToFlushInBytes == -1 || level == LOG_LEVEL_ERR ||
+               GetPendingSize() >= m_lMaxLogBufferSizeToFlushInBytes;
   long result = flush ? WriteInLogFile() : 0;
   if (IsNotifyLog(level)) NotifyObservers(NOTIFY_LOGGER_LOGGED_ENTRY, entry);
   return result;
@@ -310,8 +306,11 @@ long CLogger::WriteInLogFile() {
 long CLogger::WriteLog() {
   const std::string delimiter = GetLogFieldDelimiter();
   CScopeLockSyncronization guard(GetPendingLock());
+  // Taken off the list at once: the lock is held for the whole burst anyway.
   // The list holds no NULL entry: InsertLoggerMessageDataInList refuses it.
-  for (CLoggerMessageData* entry = PopPendingEntry(); entry != NULL; entry = PopPendingEntry()) {
+  std::list<CLoggerMessageData*> entries;
+  TakePendingEntries(entries);
+  for (CLoggerMessageData* entry : entries) {
     m_strLine.clear();
     BuildLine(*entry, delimiter);
     if (m_pFileHandle != NULL) std::fwrite(m_strLine.data(), 1, m_strLine.size(), m_pFileHandle);

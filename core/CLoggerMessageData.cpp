@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-ORBELIN_DEFINE_POOL(CoreFW::CLoggerMessageData);
 
 namespace CoreFW {
 

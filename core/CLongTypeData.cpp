@@ -1,6 +1,5 @@
 #include "CLongTypeData.h"
 
-ORBELIN_DEFINE_POOL(CoreFW::CLongTypeData);
 
 namespace CoreFW {
 

@@ -4,7 +4,6 @@
 #include "CPoolObject.h"
 #include "FWErrorCodes.h"
 
-ORBELIN_DEFINE_POOL(CoreFW::CMessage);
 
 namespace CoreFW {
 

@@ -5,7 +5,6 @@
 
 #include "FWErrorCodes.h"
 
-ORBELIN_DEFINE_POOL(CoreFW::CMessageData);
 
 namespace CoreFW {
 

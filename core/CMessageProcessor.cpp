@@ -21,7 +21,6 @@
 #include "FWErrorCodes.h"
 #include "FWMessageIDs.h"
 
-ORBELIN_DEFINE_POOL(CoreFW::CMessageProcessor);
 
 namespace CoreFW {
 
@@ -33,7 +32,7 @@ const unsigned int kStoppedApplicationPauseMilliseconds = 10;
 
 // How often a worker that found its queue empty looks again before it
 // sleeps: a post arriving meanwhile then needs no wake-up.
-const int kLooksBeforeSleep = 2000;
+const int kLooksBeforeSleep = 256;
 
 // Idle time counts whole seconds only, so the coarse clock suffices.
 std::int64_t NowSeconds() {
@@ -88,6 +87,8 @@ CMessageProcessor::CMessageProcessor()
       m_ulThreadID(0),
       m_MessageQueue(),
       m_uiQueueLength(0),
+      m_WorkerBatch(),
+      m_uiBatchLength(0),
       m_bWorkerSleeping(false),
       m_CountedSemaphore(),
       m_pQueueSyncronizationObject(CreateRegistryLock()),
@@ -100,7 +101,8 @@ CMessageProcessor::CMessageProcessor()
       m_bStopRequested(false),
       m_eDeferredRelease(DEFERRED_NONE),
       m_bWorkerThreadKnown(false),
-      m_WorkerPthread(pthread_t()) {
+      m_WorkerPthread(pthread_t()),
+      m_iEndWaiters(0) {
   ReleaseCMessageProcessorData();
 }
 
@@ -250,9 +252,12 @@ bool CMessageProcessor::IsStopping() const {
 }
 
 bool CMessageProcessor::WaitForWorkerEnd(std::unique_lock<std::mutex>& lock) {
-  return m_WorkerEnded.wait_for(lock, std::chrono::milliseconds(STOP_WAIT_MILLISECONDS), [this] {
+  ++m_iEndWaiters;
+  bool ended = m_WorkerEnded.wait_for(lock, std::chrono::milliseconds(STOP_WAIT_MILLISECONDS), [this] {
     return m_iWorkerSlot.load() != WORKER_LIVE || !IsStopping();
   });
+  if (--m_iEndWaiters == 0) m_WorkerEnded.notify_all();
+  return ended;
 }
 
 long CMessageProcessor::Start() { return StartProcessorThread(); }
@@ -356,11 +361,15 @@ void CMessageProcessor::EndWorker() {
   // thread object is let go and the release done here.
   boost::thread* self = NULL;
   {
-    std::lock_guard<std::mutex> guard(m_WorkerMutex);
+    std::unique_lock<std::mutex> lock(m_WorkerMutex);
     self = m_pThread;
     m_pThread = NULL;
     m_iWorkerSlot.store(WORKER_NONE);
     m_bWorkerThreadKnown.store(false);
+    // A Stop or Start waiting on another thread must be out before the
+    // processor goes.
+    m_WorkerEnded.notify_all();
+    m_WorkerEnded.wait(lock, [this] { return m_iEndWaiters == 0; });
   }
   if (self != NULL) {
     self->detach();
@@ -408,7 +417,11 @@ long CMessageProcessor::Stop() {
     m_bStopRequested.store(false);
     return result;
   }
-  if (!OnWorkerThread() && m_iWorkerSlot.load() == WORKER_LIVE) {
+  // No wait on the worker's own thread, nor while the application is
+  // stopped: the worker runs no message then, the stop command included.
+  AApplication* application = GetApplication();
+  bool applicationStopped = application != NULL && application->IsStopped();
+  if (!applicationStopped && !OnWorkerThread() && m_iWorkerSlot.load() == WORKER_LIVE) {
     std::unique_lock<std::mutex> lock(m_WorkerMutex);
     WaitForWorkerEnd(lock);
   }
@@ -447,7 +460,7 @@ long CMessageProcessor::QueueMessageByBusyWaitAlgorithm(AMessage* message) {
 
 int CMessageProcessor::GetCurrentMessageQueueSize() {
   CScopeLockSyncronization guard(m_pQueueSyncronizationObject);
-  return static_cast<int>(m_MessageQueue.size());
+  return static_cast<int>(m_MessageQueue.size() + m_uiBatchLength.load(std::memory_order_acquire));
 }
 
 double CMessageProcessor::GetProcessorIdleTimeInSec() const {
@@ -507,29 +520,47 @@ void CMessageProcessor::ProcessQueueByCountedSemaphoreAlgorithm() {
     m_ulMessagesServed.store(m_ulMessagesServed.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
     if (IsPooled() && messageID != EVENT_MESSAGE_PROCESSOR_STARTED) break;
   }
+  ReturnWorkerBatch();
   NotifyStopped();
 }
 
 bool CMessageProcessor::TakeMessage(AMessage*& message) {
-  for (int look = 0; look < kLooksBeforeSleep && m_uiQueueLength.load(std::memory_order_acquire) == 0; ++look) {
-    if (!LoopGoesOn()) return false;
+  if (m_WorkerBatch.empty()) {
+    for (int look = 0; look < kLooksBeforeSleep && m_uiQueueLength.load(std::memory_order_acquire) == 0; ++look) {
+      if (!LoopGoesOn()) return false;
 #if defined(__x86_64__) || defined(__i386__)
-    __builtin_ia32_pause();
+      __builtin_ia32_pause();
 #endif
-  }
-  {
-    CScopeLockSyncronization guard(m_pQueueSyncronizationObject);
-    if (!m_MessageQueue.empty()) {
-      message = m_MessageQueue.front();
-      m_MessageQueue.pop_front();
-      m_uiQueueLength.store(m_MessageQueue.size(), std::memory_order_release);
-      return true;
     }
-    // Still empty: the next post wakes this worker.
-    m_bWorkerSleeping = true;
+    CScopeLockSyncronization guard(m_pQueueSyncronizationObject);
+    if (m_MessageQueue.empty()) {
+      // Still empty: the next post wakes this worker.
+      m_bWorkerSleeping = true;
+    } else {
+      // Everything waiting at once: the posters meet the worker at the lock
+      // once per batch instead of once per message.
+      m_WorkerBatch.swap(m_MessageQueue);
+      m_uiBatchLength.store(m_WorkerBatch.size(), std::memory_order_release);
+      m_uiQueueLength.store(0, std::memory_order_release);
+    }
   }
-  m_CountedSemaphore.Wait();
-  return false;
+  if (m_WorkerBatch.empty()) {
+    m_CountedSemaphore.Wait();
+    return false;
+  }
+  message = m_WorkerBatch.front();
+  m_WorkerBatch.pop_front();
+  m_uiBatchLength.store(m_WorkerBatch.size(), std::memory_order_release);
+  return true;
+}
+
+void CMessageProcessor::ReturnWorkerBatch() {
+  if (m_WorkerBatch.empty()) return;
+  CScopeLockSyncronization guard(m_pQueueSyncronizationObject);
+  m_MessageQueue.insert(m_MessageQueue.begin(), m_WorkerBatch.begin(), m_WorkerBatch.end());
+  m_WorkerBatch.clear();
+  m_uiBatchLength.store(0, std::memory_order_release);
+  m_uiQueueLength.store(m_MessageQueue.size(), std::memory_order_release);
 }
 
 void CMessageProcessor::ExecuteMessage(AMessage* message, long messageID, const std::string& name, unsigned long id) {

@@ -81,9 +81,9 @@ class ORBELIN_API CMessageProcessor : public AObjectPoolClass, public AMessageHa
   /// a new one. FW_ERR_MSG_PROC_PROCESSOR_NOT_CREATED when no worker could be
   /// started, or the old one did not end in time.
   long Start();
-  /// Queues CMD_MESSAGE_PROCESSOR_STOP behind the waiting messages; off the
-  /// worker's thread, then waits a bounded time for the worker to end.
-  /// The queue's result.
+  /// Queues CMD_MESSAGE_PROCESSOR_STOP behind the waiting messages; then,
+  /// off the worker's thread and unless the application is stopped, waits
+  /// up to STOP_WAIT_MILLISECONDS for the worker to end. The queue's result.
   long Stop();
 
   /// Queue on this processor itself.
@@ -156,6 +156,8 @@ class ORBELIN_API CMessageProcessor : public AObjectPoolClass, public AMessageHa
   void StartIdleSpan(std::int64_t now);
   /// The front message, or false after a wait when the queue was empty.
   bool TakeMessage(AMessage*& message);
+  /// Puts the messages the worker took but did not run back in the queue.
+  void ReturnWorkerBatch();
 
   static ASyncronizationClass* CreateRegistryLock();
 
@@ -166,6 +168,11 @@ class ORBELIN_API CMessageProcessor : public AObjectPoolClass, public AMessageHa
   // The queue's length, for the worker's look before it sleeps; changed
   // under the queue lock.
   std::atomic<std::size_t> m_uiQueueLength;
+  // The messages the worker has taken off the queue in one go and not yet
+  // run, oldest first; only the worker touches them. Whatever is left when
+  // its loop ends goes back to the front of the queue.
+  std::deque<AMessage*> m_WorkerBatch;
+  std::atomic<std::size_t> m_uiBatchLength;
   // Set under the queue lock by a worker about to sleep: only then does a
   // post wake it, so a busy worker costs the posters no system call.
   bool m_bWorkerSleeping;
@@ -187,6 +194,9 @@ class ORBELIN_API CMessageProcessor : public AObjectPoolClass, public AMessageHa
   std::atomic<pthread_t> m_WorkerPthread;
   std::mutex m_WorkerMutex;
   std::condition_variable m_WorkerEnded;
+  // Threads inside WaitForWorkerEnd; a worker that frees its own processor
+  // waits for them to leave first.
+  int m_iEndWaiters;
 
   static std::map<std::string, CMessageProcessor*> m_MessageProcessorResourceNameMap;
   static ASyncronizationClass* m_pSingletonMessageProcessorSyncObject;

@@ -15,20 +15,6 @@ namespace CoreFW {
 std::atomic<CSyncronizationClassFactory*> CSyncronizationClassFactory::m_pSyncronizationClassFactoryObject(NULL);
 ASyncronizationClass* CSyncronizationClassFactory::m_pSingletonSyncronizationObject = NULL;
 
-namespace {
-
-// Stand-in for the library entry routine: the factory's lock must exist
-// before the static initialisers of this library ask the factory for locks.
-__attribute__((constructor(101))) void OrbelinAttachFactoryLock() {
-  CSyncronizationClassFactory::CreateSyncronizationObject();
-}
-
-__attribute__((destructor(101))) void OrbelinDetachFactoryLock() {
-  CSyncronizationClassFactory::ReleaseSyncronizationObject();
-}
-
-}  // namespace
-
 CSyncronizationClassFactory::CSyncronizationClassFactory() {}
 
 CSyncronizationClassFactory::~CSyncronizationClassFactory() {}

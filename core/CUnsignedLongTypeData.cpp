@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-ORBELIN_DEFINE_POOL(CoreFW::CUnsignedLongTypeData);
 
 namespace CoreFW {
 

@@ -127,13 +127,15 @@ const MakeParser kHeaderClasses[] = {
 
 const unsigned kHeaderClassCount = sizeof(kHeaderClasses) / sizeof(kHeaderClasses[0]);
 
-/// Whether `parser`'s written form of `value` may read back as another text
-/// (see FuzzQuotes.h).
+/// Whether `parser`'s written form of `value` holds quotes that may pair up
+/// otherwise when read back (see FuzzQuotes.h).
 inline bool MayReadBackOtherwise(SIPParserFW::ASIPParser* parser, const std::string& value) {
-  const bool credential = dynamic_cast<SIPParserFW::CSIPAuthorizationParser*>(parser) != nullptr ||
-                          dynamic_cast<SIPParserFW::CSIPWWWAuthenticateParser*>(parser) != nullptr ||
-                          dynamic_cast<SIPParserFW::CSIPAuthenticationInfoParser*>(parser) != nullptr;
-  return QuoteOutOfPlace(value, credential);
+  const bool scheme = dynamic_cast<SIPParserFW::CSIPAuthorizationParser*>(parser) != nullptr ||
+                      dynamic_cast<SIPParserFW::CSIPWWWAuthenticateParser*>(parser) != nullptr;
+  if (scheme || dynamic_cast<SIPParserFW::CSIPAuthenticationInfoParser*>(parser) != nullptr) {
+    return CredentialQuoteOutOfPlace(value, scheme);
+  }
+  return QuoteOutOfPlace(value, false);
 }
 
 }  // namespace fuzzsupport

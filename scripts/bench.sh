@@ -12,7 +12,11 @@ bash scripts/install-deps.sh pkg-config libosip2-dev libsofia-sip-ua-dev libspdl
 build="${BENCH_BUILD_DIR:-build-bench}"
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DORBELIN_TESTS=OFF -DORBELIN_BENCH=ON
 cmake --build "$build" -j "$(nproc)"
+# Every program; each compares with its peer in the same run.
 "$build/bench/HeaderParsersBench" "$@"
 "$build/bench/MessageBench" "$@"
 "$build/bench/ThreadedMessageBench" "$@"
 "$build/bench/LoggerBench" "$@"
+"$build/bench/MessageProcessorBench" "$@"
+"$build/bench/TimerBench" "$@"
+"$build/bench/SocketNotifierBench" "$@"

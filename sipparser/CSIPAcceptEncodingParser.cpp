@@ -2,7 +2,6 @@
 
 #include "CSIPEncodingParser.h"
 
-ORBELIN_DEFINE_POOL(SIPParserFW::CSIPAcceptEncodingParser);
 
 namespace SIPParserFW {
 

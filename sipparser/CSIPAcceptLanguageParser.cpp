@@ -2,7 +2,6 @@
 
 #include "CSIPLanguageParser.h"
 
-ORBELIN_DEFINE_POOL(SIPParserFW::CSIPAcceptLanguageParser);
 
 namespace SIPParserFW {
 

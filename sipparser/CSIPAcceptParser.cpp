@@ -2,7 +2,6 @@
 
 #include "CSIPAcceptRangeParser.h"
 
-ORBELIN_DEFINE_POOL(SIPParserFW::CSIPAcceptParser);
 
 namespace SIPParserFW {
 

@@ -7,7 +7,6 @@
 #include "SIPOwnText.h"
 #include "SIPParameterOwner.h"
 
-ORBELIN_DEFINE_POOL(SIPParserFW::CSIPAcceptRangeParser);
 
 namespace SIPParserFW {
 
@@ -42,7 +41,9 @@ long CSIPAcceptRangeParser::QuerySIPAcceptRangeParameters(CSIPParamListParser** 
 
 long CSIPAcceptRangeParser::Parse(const std::string& value) {
   if (IsOwnText(value, m_strMediaType, m_strMediaSubType)) return Parse(std::string(value));
-  return SIPParameterOwner::Parse(value, FindUnquoted(value, ';'), m_pSIPAcceptRangeParameters, [this](std::string_view head) {
+  const std::size_t split = FindUnquoted(value, ';');
+  CSIPParamListParser*& list = m_pSIPAcceptRangeParameters;
+  const long result = SIPParameterOwner::Parse(value, split, list, [this](std::string_view head) {
     // The subtype is all after the first "/", further "/" included.
     std::string_view::size_type slash = head.find('/');
     if (slash == std::string_view::npos) return SIP_PARSE_ERR_MEDIA_SUB_TYPE_NOT_DEFINED;
@@ -52,6 +53,10 @@ long CSIPAcceptRangeParser::Parse(const std::string& value) {
     m_strMediaSubType.assign(head.substr(slash + 1));
     return SIP_ERR_SUCCESS;
   });
+  if (result == SIP_ERR_SUCCESS && split != std::string::npos) {
+    SIPParameterOwner::TrimBeforeSkippedParameters(m_strMediaSubType, list);
+  }
+  return result;
 }
 
 std::string CSIPAcceptRangeParser::ToString() const {

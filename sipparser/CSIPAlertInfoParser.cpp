@@ -2,7 +2,6 @@
 
 #include "CSIPInfoParser.h"
 
-ORBELIN_DEFINE_POOL(SIPParserFW::CSIPAlertInfoParser);
 
 namespace SIPParserFW {
 

@@ -3,7 +3,6 @@
 #include "SIPOptionalText.h"
 #include "SIPParserErrorCodes.h"
 
-ORBELIN_DEFINE_POOL(SIPParserFW::CSIPAuthenticationInfoParser);
 
 namespace SIPParserFW {
 

@@ -6,7 +6,6 @@
 #include "SIPOwnText.h"
 #include "SIPParserErrorCodes.h"
 
-ORBELIN_DEFINE_POOL(SIPParserFW::CSIPAuthorizationParser);
 
 namespace SIPParserFW {
 

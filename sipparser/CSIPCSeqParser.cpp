@@ -3,7 +3,6 @@
 #include "SIPOwnText.h"
 #include "SIPParserErrorCodes.h"
 
-ORBELIN_DEFINE_POOL(SIPParserFW::CSIPCSeqParser);
 
 namespace SIPParserFW {
 

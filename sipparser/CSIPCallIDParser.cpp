@@ -10,7 +10,6 @@
 #include "SIPOwnText.h"
 #include "SIPParserErrorCodes.h"
 
-ORBELIN_DEFINE_POOL(SIPParserFW::CSIPCallIDParser);
 
 namespace SIPParserFW {
 

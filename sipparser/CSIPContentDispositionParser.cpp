@@ -2,7 +2,6 @@
 
 #include "SIPParameterOwner.h"
 
-ORBELIN_DEFINE_POOL(SIPParserFW::CSIPContentDispositionParser);
 
 namespace SIPParserFW {
 

@@ -1,6 +1,5 @@
 #include "CSIPContentTypeParser.h"
 
-ORBELIN_DEFINE_POOL(SIPParserFW::CSIPContentTypeParser);
 
 namespace SIPParserFW {
 

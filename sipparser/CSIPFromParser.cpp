@@ -10,7 +10,6 @@
 #include "SIPParameterOwner.h"
 #include "SIPTextWriter.h"
 
-ORBELIN_DEFINE_POOL(SIPParserFW::CSIPFromParser);
 
 namespace SIPParserFW {
 

@@ -2,7 +2,6 @@
 
 #include "CSIPCallIDParser.h"
 
-ORBELIN_DEFINE_POOL(SIPParserFW::CSIPInReplyToParser);
 
 namespace SIPParserFW {
 

@@ -7,7 +7,6 @@
 #include "SIPOwnText.h"
 #include "SIPParameterOwner.h"
 
-ORBELIN_DEFINE_POOL(SIPParserFW::CSIPInfoParser);
 
 namespace SIPParserFW {
 
@@ -35,10 +34,14 @@ long CSIPInfoParser::Parse(const std::string& value) {
   if (IsOwnText(value, m_strAbsoluteURI)) return Parse(std::string(value));
   return SIPParameterOwner::Parse(value, FindParameters(value), m_pSIPInfoParameters, [this](std::string_view head) {
     std::string_view::size_type open = FindUnquoted(head, '<');
-    std::string_view::size_type close = FindUnquoted(head, '>');
-    if (open == std::string_view::npos || close == std::string_view::npos) return SIP_PARSE_ERR_INVALID_ABSOLUTE_URI;
-    // A ">" before the "<" closes nothing: the URI runs to the end of the head.
-    std::string_view::size_type length = close > open ? close - open - 1 : std::string_view::npos;
+    if (open == std::string_view::npos || FindUnquoted(head, '>') == std::string_view::npos) {
+      return SIP_PARSE_ERR_INVALID_ABSOLUTE_URI;
+    }
+    // The URI ends at the first ">" after the "<"; a ">" before the "<"
+    // closes nothing, and without one after it the URI runs to the end of
+    // the head.
+    const std::string_view::size_type close = FindUnquoted(head, '>', open + 1);
+    std::string_view::size_type length = close != std::string_view::npos ? close - open - 1 : std::string_view::npos;
     std::string_view uri = head.substr(open + 1, length);
     if (uri.empty()) return SIP_PARSE_ERR_ABSOLUTE_URI_NOT_DEFINED;
     m_strAbsoluteURI.assign(uri);

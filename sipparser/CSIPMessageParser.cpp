@@ -11,7 +11,6 @@
 #include "SIPParserErrorCodes.h"
 #include "SIPTextWriter.h"
 
-ORBELIN_DEFINE_POOL(SIPParserFW::CSIPMessageParser);
 
 namespace SIPParserFW {
 

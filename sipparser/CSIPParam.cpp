@@ -2,7 +2,6 @@
 
 #include <cstddef>
 
-ORBELIN_DEFINE_POOL(SIPParserFW::CSIPParam);
 
 namespace SIPParserFW {
 

@@ -8,7 +8,6 @@
 #include "SIPParserErrorCodes.h"
 #include "SIPTextWriter.h"
 
-ORBELIN_DEFINE_POOL(SIPParserFW::CSIPParamListParser);
 
 namespace SIPParserFW {
 
@@ -67,12 +66,18 @@ long CSIPParamListParser::ParseText(std::string_view text, const char* listDelim
                                     const char* nameValueDelimiter) {
   if (m_strParametersDelimiter != listDelimiter) m_strParametersDelimiter = listDelimiter;
   if (m_strParamAndValueDelimiter != nameValueDelimiter) m_strParamAndValueDelimiter = nameValueDelimiter;
-  return ParseItems(text);
+  bool items = false;
+  return ParseItems(text, items);
 }
 
-long CSIPParamListParser::Parse(const std::string& text) { return ParseItems(text); }
+// A text of delimiters and blank items holds nothing: it is as empty as "".
+long CSIPParamListParser::Parse(const std::string& text) {
+  bool items = false;
+  const long result = ParseItems(text, items);
+  return result == SIP_ERR_SUCCESS && !items ? SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE : result;
+}
 
-long CSIPParamListParser::ParseItems(std::string_view text) {
+long CSIPParamListParser::ParseItems(std::string_view text, bool& items) {
   if (text.empty()) return SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE;
   const std::string& nameValue = m_strParamAndValueDelimiter;
   SIPItemScanner scanner(text, m_strParametersDelimiter);
@@ -86,6 +91,7 @@ long CSIPParamListParser::ParseItems(std::string_view text) {
     const std::size_t split = nameValue.empty() ? npos : item.find(nameValue);
     std::string_view name = item.substr(0, split);
     if (name == kLooseRouteName) {
+      items = true;
       AddTrimmedParameter(name, std::string_view());
       continue;
     }
@@ -100,6 +106,7 @@ long CSIPParamListParser::ParseItems(std::string_view text) {
     // An item of blanks alone (or a bare name/value delimiter between them)
     // names nothing and is skipped like a run of delimiters.
     if (TrimBlanks(name).empty() && TrimBlanks(value).empty()) continue;
+    items = true;
     // A rejected item (duplicate, no pair object) is skipped.
     AddTrimmedParameter(name, value);
   }

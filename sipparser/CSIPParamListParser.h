@@ -66,10 +66,12 @@ class VANTREL_API CSIPParamListParser : public ASIPParser {
 
   void ReleaseParameters() override;
 
-  // Parse with both delimiters given, on a view of the text.
+  // Parse with both delimiters given, on a view of the text, for the owners:
+  // a text of blank items alone gives 0, as an owner skips such items.
   long ParseText(std::string_view text, const char* listDelimiter, const char* nameValueDelimiter);
-  // Parse with the delimiters held, on a view of the text.
-  long ParseItems(std::string_view text);
+  // Parse with the delimiters held, on a view of the text; `items` tells
+  // whether the text held an item that is not blank.
+  long ParseItems(std::string_view text, bool& items);
   long AddTrimmedParameter(std::string_view name, std::string_view value);
   // At least the length ToString gives.
   std::size_t WrittenLengthBound() const;

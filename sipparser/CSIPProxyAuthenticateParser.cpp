@@ -1,6 +1,5 @@
 #include "CSIPProxyAuthenticateParser.h"
 
-ORBELIN_DEFINE_POOL(SIPParserFW::CSIPProxyAuthenticateParser);
 
 namespace SIPParserFW {
 

@@ -2,7 +2,6 @@
 
 #include "CSIPProxyAuthenticateParser.h"
 
-ORBELIN_DEFINE_POOL(SIPParserFW::CSIPProxyAuthorizationParser);
 
 namespace SIPParserFW {
 

@@ -1,6 +1,5 @@
 #include "CSIPReplyToParser.h"
 
-ORBELIN_DEFINE_POOL(SIPParserFW::CSIPReplyToParser);
 
 namespace SIPParserFW {
 

@@ -2,7 +2,6 @@
 
 #include "CSIPFromParser.h"
 
-ORBELIN_DEFINE_POOL(SIPParserFW::CSIPRouteParser);
 
 namespace SIPParserFW {
 

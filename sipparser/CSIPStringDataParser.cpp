@@ -4,7 +4,6 @@
 
 #include "SIPParserErrorCodes.h"
 
-ORBELIN_DEFINE_POOL(SIPParserFW::CSIPStringDataParser);
 
 namespace SIPParserFW {
 
@@ -25,11 +24,9 @@ long CSIPStringDataParser::Parse(const std::string& text) {
   if (text.empty()) return SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE;
   // Trimmed of blanks as CKvString::TrimAll does, but stored only once.
   const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) {
-    m_strStringData.clear();
-  } else {
-    m_strStringData.assign(text, first, text.find_last_not_of(' ') - first + 1);
-  }
+  // Blanks alone hold no token, which would be written as "": as empty as "".
+  if (first == std::string::npos) return SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE;
+  m_strStringData.assign(text, first, text.find_last_not_of(' ') - first + 1);
   return SIP_ERR_SUCCESS;
 }
 

@@ -2,7 +2,6 @@
 
 #include "SIPSingleValueParser.h"
 
-ORBELIN_DEFINE_POOL(SIPParserFW::CSIPTimestampParser);
 
 namespace SIPParserFW {
 

@@ -1,6 +1,5 @@
 #include "CSIPToParser.h"
 
-ORBELIN_DEFINE_POOL(SIPParserFW::CSIPToParser);
 
 namespace SIPParserFW {
 

@@ -8,7 +8,6 @@
 #include "SIPParserErrorCodes.h"
 #include "SIPTextWriter.h"
 
-ORBELIN_DEFINE_POOL(SIPParserFW::CSIPURIParser);
 
 namespace SIPParserFW {
 

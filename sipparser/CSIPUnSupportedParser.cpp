@@ -2,7 +2,6 @@
 
 #include "CSIPStringDataParser.h"
 
-ORBELIN_DEFINE_POOL(SIPParserFW::CSIPUnSupportedParser);
 
 namespace SIPParserFW {
 

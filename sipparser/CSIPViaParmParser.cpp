@@ -11,7 +11,6 @@
 #include "SIPParserErrorCodes.h"
 #include "SIPTextWriter.h"
 
-ORBELIN_DEFINE_POOL(SIPParserFW::CSIPViaParmParser);
 
 namespace SIPParserFW {
 
@@ -140,7 +139,9 @@ long CSIPViaParmParser::Parse(const std::string& viaParm) {
   CSIPParamListParser* params = NULL;
   long result = QuerySIPViaParmParameters(&params);
   if (result != SIP_ERR_SUCCESS) return result;
-  return params->Parse(std::string(semicolon + 1, end), kParamsDelimiter, kNameValueDelimiter);
+  // Blank items are skipped like empty ones: the list stays, empty.
+  result = params->Parse(std::string(semicolon + 1, end), kParamsDelimiter, kNameValueDelimiter);
+  return result == SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE ? SIP_ERR_SUCCESS : result;
 }
 
 std::string CSIPViaParmParser::ToString() const {

@@ -2,7 +2,6 @@
 
 #include "CSIPViaParmParser.h"
 
-ORBELIN_DEFINE_POOL(SIPParserFW::CSIPViaParser);
 
 namespace SIPParserFW {
 

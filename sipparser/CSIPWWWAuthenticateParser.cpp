@@ -5,7 +5,6 @@
 #include "SIPOwnText.h"
 #include "SIPParserErrorCodes.h"
 
-ORBELIN_DEFINE_POOL(SIPParserFW::CSIPWWWAuthenticateParser);
 
 namespace SIPParserFW {
 

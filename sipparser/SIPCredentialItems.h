@@ -67,8 +67,8 @@ void CopyCredentialItems(T& object, const T& source, const SIPCredentialItem<T> 
 /// `listDelimiter` (runs count as one, no empty item); an item's name is the
 /// text before its first `nameValueDelimiter` and its value the text after
 /// it (an item without one is both name and value); a quoted value is kept
-/// whole across delimiters; the name is trimmed of blanks when `trimName`
-/// is set, the value only of the blanks and tabs at its end. Items of blanks
+/// whole across delimiters; the name is trimmed of blanks and tabs when
+/// `trimName` is set, the value only of the blanks and tabs at its end. Items of blanks
 /// alone are skipped. An item that selects no key goes to
 /// `unknown(name, value)`, whose first non-zero result ends the parse and is
 /// returned. An empty list gives SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE.
@@ -100,12 +100,9 @@ long ParseCredentialItems(T& object, const SIPCredentialItem<T> (&items)[N], _En
     // before the next comma: writing may put it last on a header line,
     // whose end is trimmed when read.
     while (!value.empty() && (value.back() == ' ' || value.back() == '\t')) value.remove_suffix(1);
-    if (trimName) {
-      // Blanks only, as CKvString::TrimAll trims.
-      const std::size_t first = name.find_first_not_of(' ');
-      name = first == std::string_view::npos ? std::string_view()
-                                             : name.substr(first, name.find_last_not_of(' ') + 1 - first);
-    }
+    // Blanks and tabs, as the list of other items trims the names it keeps,
+    // so that a name reads back the same wherever it is written.
+    if (trimName) name = TrimBlanksAndTabs(name);
     const SIPCredentialItem<T>* known = FindCredentialItem(items, name, rule);
     if (known != NULL) {
       // A later item of the same field replaces the earlier value.

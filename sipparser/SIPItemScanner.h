@@ -55,6 +55,9 @@ class SIPEnclosure {
     return m_bQuoted || m_bBracketed;
   }
 
+  /// Whether the last scan ended inside "<" and ">" (and outside quotes).
+  bool IsBracketed() const { return m_bBracketed && !m_bQuoted; }
+
   /// Whether a scan of `text` can find anything open at all.
   bool MayOpen(std::string_view text) const {
     // One pass over the bytes: a set search would call memchr per byte.
@@ -112,17 +115,26 @@ class SIPItemScanner : public CoreFW::FWTokenScanner {
   /// to it in `joined`, each after the whole delimiter text, until nothing
   /// is open at the end or the pieces run out, and the joined text is
   /// returned. Quotes are followed through the whole item, so a later
-  /// quoted string holding a delimiter is kept whole too.
+  /// quoted string holding a delimiter is kept whole too. A "<" that no ">"
+  /// closes keeps nothing together: `item` is returned as it was.
   std::string_view JoinQuoted(std::string_view item, std::string& joined, bool brackets = false) {
     SIPEnclosure enclosure(brackets);
     if (!enclosure.MayOpen(item)) return item;
     std::string_view piece;
-    if (!enclosure.IsOpenAtEnd(item) || !Next(piece)) return item;
+    if (!enclosure.IsOpenAtEnd(item)) return item;
+    // Where the scan stands, for a "<" that turns out never to be closed.
+    const CoreFW::FWTokenScanner before(*this);
+    if (!Next(piece)) return item;
     joined.assign(item.data(), item.size());
     do {
       joined += GetDelimiters();
       joined.append(piece.data(), piece.size());
     } while (enclosure.IsOpenAtEnd(joined) && Next(piece));
+    if (enclosure.IsBracketed()) {
+      // The pieces taken are items of their own again.
+      static_cast<CoreFW::FWTokenScanner&>(*this) = before;
+      return item;
+    }
     return joined;
   }
 };

@@ -43,16 +43,25 @@ long ParseParameters(CSIPParamListParser*& list, const std::string& tail) {
   CSIPParamListParser* params = NULL;
   long result = Query(list, &params);
   if (result != SIP_ERR_SUCCESS) return result;
-  return params->Parse(tail, kParametersDelimiter, kNameValueDelimiter);
+  // Blank items are skipped like empty ones: the list stays, empty.
+  result = params->Parse(tail, kParametersDelimiter, kNameValueDelimiter);
+  return result == SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE ? SIP_ERR_SUCCESS : result;
+}
+
+void TrimBeforeSkippedParameters(std::string& last, const CSIPParamListParser* list) {
+  if (HasParameters(list)) return;
+  while (!last.empty() && (last.back() == ' ' || last.back() == '\t')) last.pop_back();
 }
 
 long ParseToken(const std::string& value, std::string& token, CSIPParamListParser*& list, long emptyHeadCode) {
   if (IsOwnText(value, token)) return ParseToken(std::string(value), token, list, emptyHeadCode);
-  const long result = Parse(value, FindUnquoted(value, ';'), list, [&token, emptyHeadCode](std::string_view head) {
+  const std::size_t split = FindUnquoted(value, ';');
+  const long result = Parse(value, split, list, [&token, emptyHeadCode](std::string_view head) {
     if (head.empty() && emptyHeadCode != SIP_ERR_SUCCESS) return emptyHeadCode;
     token.assign(head);
     return SIP_ERR_SUCCESS;
   });
+  if (result == SIP_ERR_SUCCESS && split != std::string::npos) TrimBeforeSkippedParameters(token, list);
   // A value that leaves nothing to write (";" alone, or blank parameters
   // after an empty head) is as empty as "".
   if (result == SIP_ERR_SUCCESS && token.empty() && !HasParameters(list)) return SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE;

@@ -40,6 +40,11 @@ long Parse(const std::string& value, std::size_t split, CSIPParamListParser*& li
   return ParseParameters(list, value.substr(split + 1));
 }
 
+/// When the parameters after a head write nothing (";" and blanks alone),
+/// the blanks and tabs before that ";" go too: the head's `last` field would
+/// end the written text with them.
+void TrimBeforeSkippedParameters(std::string& last, const CSIPParamListParser* list);
+
 /// The frame for a value whose head is one token, stored as written in
 /// `token`; an empty head gives `emptyHeadCode` unless that is 0.
 long ParseToken(const std::string& value, std::string& token, CSIPParamListParser*& list, long emptyHeadCode);

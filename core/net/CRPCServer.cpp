@@ -62,6 +62,19 @@ void CRPCServer::StoreError(long code) {
   m_RPCException.GetRPCException(code);
 }
 
+void CRPCServer::StoreAndLogError(long status, unsigned long logID, const char* what, bool withEndpoint) {
+  StoreError(status);
+  const CRPCException error = GetRPCException();
+  const unsigned int code = static_cast<unsigned int>(error.m_lErrorCode);
+  if (withEndpoint) {
+    Log(logID, LOG_LEVEL_ERR, "%s\t ER_CODE: 0x%08x\t ER_MSG: %s\tPORT: %s\t MAX_SIM_REQ_HANDLE: %lu\t", what, code,
+        error.m_strErrorMessage.c_str(), m_Configuration.GetRPCServerPort().c_str(),
+        static_cast<unsigned long>(m_Configuration.GetMaxSimulRequestToHandle()));
+  } else {
+    Log(logID, LOG_LEVEL_ERR, "%s\tER_CODE: 0x%08x\t ER_MSG: %s\t", what, code, error.m_strErrorMessage.c_str());
+  }
+}
+
 CRPCException CRPCServer::GetRPCException() {
   std::lock_guard<std::mutex> guard(m_ErrorLock);
   return m_RPCException;
@@ -79,21 +92,12 @@ long CRPCServer::BuildServer() {
   const std::string& port = m_Configuration.GetRPCServerPort();
   const unsigned long maxRequests = m_Configuration.GetMaxSimulRequestToHandle();
   if (m_Configuration.GetConnectionType() != RPC_PROTOCOL_SEQUENCE_TCP || !IsValidRPCPort(port)) {
-    StoreError(grpc::StatusCode::INVALID_ARGUMENT);
-    CRPCException error = GetRPCException();
-    Log(0xFF0A0004, LOG_LEVEL_ERR,
-        "CRPCServer::Initialize():ERR\tRPC Server not Created\t ER_CODE: 0x%08x\t ER_MSG: %s\tPORT: %s\t "
-        "MAX_SIM_REQ_HANDLE: %lu\t",
-        static_cast<unsigned int>(error.m_lErrorCode), error.m_strErrorMessage.c_str(), port.c_str(), maxRequests);
+    StoreAndLogError(grpc::StatusCode::INVALID_ARGUMENT, 0xFF0A0004, "CRPCServer::Initialize():ERR\tRPC Server not Created", true);
     return FW_ERR_RPC_SERVER_RPC_PROTOCOL_NOT_SETTED;
   }
   if (m_pInterfaceHandle == NULL) {
-    StoreError(grpc::StatusCode::INVALID_ARGUMENT);
-    CRPCException error = GetRPCException();
-    Log(0xFF0A0005, LOG_LEVEL_ERR,
-        "CRPCServer::Initialize():ERR\tRPC Server Interface not Registered\t ER_CODE: 0x%08x\t ER_MSG: %s\tPORT: "
-        "%s\t MAX_SIM_REQ_HANDLE: %lu\t",
-        static_cast<unsigned int>(error.m_lErrorCode), error.m_strErrorMessage.c_str(), port.c_str(), maxRequests);
+    StoreAndLogError(grpc::StatusCode::INVALID_ARGUMENT, 0xFF0A0005,
+                     "CRPCServer::Initialize():ERR\tRPC Server Interface not Registered", true);
     return FW_ERR_RPC_SERVER_NOT_REGISTERED;
   }
   grpc::EnableDefaultHealthCheckService(true);
@@ -113,12 +117,7 @@ long CRPCServer::BuildServer() {
   }
   std::unique_ptr<grpc::Server> server = builder.BuildAndStart();
   if (!server || boundPort == 0) {
-    StoreError(grpc::StatusCode::UNAVAILABLE);
-    CRPCException error = GetRPCException();
-    Log(0xFF0A0004, LOG_LEVEL_ERR,
-        "CRPCServer::Initialize():ERR\tRPC Server not Created\t ER_CODE: 0x%08x\t ER_MSG: %s\tPORT: %s\t "
-        "MAX_SIM_REQ_HANDLE: %lu\t",
-        static_cast<unsigned int>(error.m_lErrorCode), error.m_strErrorMessage.c_str(), port.c_str(), maxRequests);
+    StoreAndLogError(grpc::StatusCode::UNAVAILABLE, 0xFF0A0004, "CRPCServer::Initialize():ERR\tRPC Server not Created", true);
     return FW_ERR_RPC_SERVER_RPC_PROTOCOL_NOT_SETTED;
   }
   if (server->GetHealthCheckService() != NULL) server->GetHealthCheckService()->SetServingStatus(false);
@@ -196,11 +195,8 @@ void CRPCServer::RPCServerListenThreadFunc() {
   try {
     if (m_pServer) m_pServer->Wait();
   } catch (...) {
-    StoreError(grpc::StatusCode::UNKNOWN);
-    CRPCException error = GetRPCException();
-    Log(0xFF0A0011, LOG_LEVEL_ERR,
-        "CRPCServer::RPCServerListenThreadFunc():ERR\tRPC Interface giving Exceptions\tER_CODE: 0x%08x\t ER_MSG: %s\t",
-        static_cast<unsigned int>(error.m_lErrorCode), error.m_strErrorMessage.c_str());
+    StoreAndLogError(grpc::StatusCode::UNKNOWN, 0xFF0A0011,
+                     "CRPCServer::RPCServerListenThreadFunc():ERR\tRPC Interface giving Exceptions", false);
     return;
   }
   Log(0xFF0A0012, LOG_LEVEL_INFO, "CRPCServer::RPCServerListenThreadFunc():OUT");
@@ -228,10 +224,7 @@ long CRPCServer::Stop() {
       m_pServer->Shutdown(std::chrono::system_clock::now() + kShutdownGrace);
     }
   } catch (...) {
-    StoreError(grpc::StatusCode::UNKNOWN);
-    CRPCException error = GetRPCException();
-    Log(0xFF0A000A, LOG_LEVEL_ERR, "CRPCServer::Stop():ERR\tRPC Interface giving Exceptions\tER_CODE: 0x%08x\t ER_MSG: %s\t",
-        static_cast<unsigned int>(error.m_lErrorCode), error.m_strErrorMessage.c_str());
+    StoreAndLogError(grpc::StatusCode::UNKNOWN, 0xFF0A000A, "CRPCServer::Stop():ERR\tRPC Interface giving Exceptions", false);
     return FW_ERR_RPC_EXCEPTION_OCCURRED;
   }
   JoinListenThread();
@@ -248,11 +241,8 @@ long CRPCServer::Release() {
     // The service is unregistered when its server is gone.
     if (m_pServer) m_pServer->Shutdown(std::chrono::system_clock::now());
   } catch (...) {
-    StoreError(grpc::StatusCode::UNKNOWN);
-    CRPCException error = GetRPCException();
-    Log(0xFF0A0015, LOG_LEVEL_ERR,
-        "CRPCServer::Release():ERR\tRPC Interface giving Exceptions\tER_CODE: 0x%08x\t ER_MSG: %s\t",
-        static_cast<unsigned int>(error.m_lErrorCode), error.m_strErrorMessage.c_str());
+    StoreAndLogError(grpc::StatusCode::UNKNOWN, 0xFF0A0015, "CRPCServer::Release():ERR\tRPC Interface giving Exceptions",
+                     false);
     return FW_ERR_RPC_EXCEPTION_OCCURRED;
   }
   JoinListenThread();

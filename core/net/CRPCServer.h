@@ -60,6 +60,9 @@ class ORBELIN_API CRPCServer {
   void Log(unsigned long logID, int level, const char* format, ...) __attribute__((format(printf, 4, 5)));
   void ResetError();
   void StoreError(long code);
+  /// Stores `status` and logs `what` with its code and text (and the
+  /// endpoint's settings for Initialize's lines).
+  void StoreAndLogError(long status, unsigned long logID, const char* what, bool withEndpoint);
   long BuildServer();
   void JoinListenThread();
 

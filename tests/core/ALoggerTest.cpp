@@ -6,6 +6,7 @@
 #include "CLoggerMessageData.h"
 #include "FWErrorCodes.h"
 #include "support/RecordingLogger.h"
+#include "support/TestApplication.h"
 
 namespace {
 
@@ -76,6 +77,10 @@ TEST(ALoggerTest, SwitchesNotificationsAndLineOverhead) {
               logger.GetApplicationNameLogging() && logger.GetLogIDLogging());
   // "^": 50 for both times, 8 thread, 8 level, 12 log ID, 2 line end; no application.
   EXPECT_EQ(logger.FindOtherLogParametersFieldSize(), 80);
+  TestApplication application("App");
+  logger.SetApplication(&application);
+  EXPECT_EQ(logger.FindOtherLogParametersFieldSize(), 85) << "the application's name and its column";
+  logger.SetApplication(nullptr);
   const int notified[] = {0, 1, 1, 0, 1, 1, 0};
   for (int level = 0; level <= 6; ++level) EXPECT_EQ(logger.IsNotifyLog(Level(level)), notified[level] == 1) << level;
   logger.SetNotifyErrorLog(false);

@@ -24,6 +24,7 @@
 #include "FWErrorCodes.h"
 #include "FWMessageIDs.h"
 #include "support/MessagingHelpers.h"
+#include "support/TestApplication.h"
 #include "platform/FWThread.h"
 #include "platform/FWTime.h"
 
@@ -133,6 +134,25 @@ TEST_F(CLoggerTest, LineColumnsFollowTheirSwitches) {
     std::string written = Read(logger->GetLogFilePath());
     EXPECT_TRUE(HasShape(written, c.shape + "\n")) << written;
   }
+}
+
+TEST_F(CLoggerTest, ApplicationNameColumnFollowsTheText) {
+  TestApplication application("App");
+  CLogger* logger = CLogger::Instance("WithApplication", &application);
+  registered_.push_back("WithApplication");
+  logger->SetLogFolderPath(folder_);
+  ASSERT_EQ(logger->Start(), 0);
+  logger->LogMessage(0x2101000A, CoreFW::LOG_LEVEL_STEP, "text");
+  logger->SetApplicationNameLogging(false);
+  logger->LogMessage(0x2101000A, CoreFW::LOG_LEVEL_STEP, "text");
+  logger->Stop();
+  std::vector<std::string> lines = Lines(logger->GetLogFilePath());
+  ASSERT_EQ(lines.size(), 2u);
+  std::string head = std::string(kStamp) + "^\t" + kStamp + "^\t" + kThread + "^\t[STEP]^\t";
+  EXPECT_TRUE(HasShape(lines[0], head + "text^\tApp^\t0x2101000a^\t")) << lines[0];
+  EXPECT_TRUE(HasShape(lines[1], head + "text^\t0x2101000a^\t")) << lines[1];
+  CLogger::Release("WithApplication");
+  registered_.clear();
 }
 
 TEST_F(CLoggerTest, LevelTextsAndOtherDelimiter) {
@@ -316,11 +336,11 @@ TEST_F(CLoggerTest, ReleaseOfAnIdleLoggerCreatesNoFile) {
 }
 
 TEST_F(CLoggerTest, ExistingFileOfTheSameNameSurvives) {
-  // Every name the next two seconds can give is taken already.
+  // Every name the next five seconds can give is taken already.
   CoreFW::FWTimeB64 now;
   CoreFW::FWGetTimeB64(now);
   std::set<std::string> taken;
-  for (time_t second = static_cast<time_t>(now.time); second < now.time + 2; ++second) {
+  for (time_t second = static_cast<time_t>(now.time); second < now.time + 5; ++second) {
     std::tm utc;
     gmtime_r(&second, &utc);
     char stamp[64];

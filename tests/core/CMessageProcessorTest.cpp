@@ -138,6 +138,26 @@ TEST_F(MessageProcessorTest, StopRunsThePendingMessagesFirst) {
   EXPECT_EQ(SeenIDs(), expected);
 }
 
+TEST_F(MessageProcessorTest, MessagesBehindTheStopCommandStayQueued) {
+  Gate gate;
+  m_handler.SetReaction([&gate](CMessage* message) {
+    if (message->GetMessageID() == 1) gate.Pass();
+  });
+  ASSERT_EQ(m_processor->Start(), 0);
+  m_handler.PostMsg(MakeMessage(1, &m_handler));
+  ASSERT_TRUE(m_handler.WaitForCount(1));
+  // Queued together while the worker is busy, so it meets them together.
+  m_handler.PostMsg(MakeMessage(2, &m_handler));
+  m_processor->PostMsg(CMessage::GetAvailable(CoreFW::CMD_MESSAGE_PROCESSOR_STOP, CoreFW::MESSAGE_TYPE_COMMAND,
+                                              m_processor, nullptr, nullptr));
+  m_handler.PostMsg(MakeMessage(3, &m_handler, "behind the stop"));
+  gate.Open();
+  ASSERT_TRUE(m_handler.WaitForCount(3));
+  const std::vector<long> expected = {1, 2, CoreFW::NOTIFY_MESSAGE_PROCESSOR_STOPPED};
+  EXPECT_EQ(SeenIDs(), expected);
+  EXPECT_EQ(m_processor->GetCurrentMessageQueueSize(), 1);
+}
+
 TEST_F(MessageProcessorTest, ConcurrentStartsMakeOneWorker) {
   RecordingHandler startWatcher;
   CMessageProcessor* other = CMessageProcessor::Instance(8, m_name + "-watch", nullptr);
@@ -193,14 +213,20 @@ TEST_F(MessageProcessorTest, StartFromItsOwnStoppingWorkerIsRefused) {
 }
 
 TEST_F(MessageProcessorTest, ReleaseFromItsOwnWorkerWaitsForTheLoopToEnd) {
-  m_handler.SetReaction([this](CMessage* message) {
+  // The first message waits until both are queued: once it has released the
+  // processor, nothing may be posted to it any more.
+  std::promise<void> bothQueued;
+  std::shared_future<void> queued = bothQueued.get_future().share();
+  m_handler.SetReaction([this, queued](CMessage* message) {
     if (message->GetMessageID() == 1) {
+      queued.wait_for(kTestWait);
       EXPECT_EQ(CMessageProcessor::Release(m_name), 0);
     }
   });
   ASSERT_EQ(m_processor->Start(), 0);
   m_handler.PostMsg(MakeMessage(1, &m_handler, "first"));
   m_handler.PostMsg(MakeMessage(2, &m_handler, "never run"));
+  bothQueued.set_value();
   // The worker ends its loop, tells its observers and deletes the
   // processor, releasing what was still queued.
   ASSERT_TRUE(m_handler.WaitForCount(2));
@@ -208,6 +234,36 @@ TEST_F(MessageProcessorTest, ReleaseFromItsOwnWorkerWaitsForTheLoopToEnd) {
   const std::vector<long> expected = {1, CoreFW::NOTIFY_MESSAGE_PROCESSOR_STOPPED};
   EXPECT_EQ(SeenIDs(), expected);
   EXPECT_EQ(CMessageProcessor::Release(m_name), CoreFW::FW_ERR_MSG_PROC_RESOURCE_NOT_FOUND);
+  m_processor = nullptr;
+}
+
+// Holds the calling handler until the processor's state shows its release
+// has begun; false when it did not within the test's limit.
+bool WaitForStopping(CMessageProcessor* processor) {
+  auto deadline = std::chrono::steady_clock::now() + kTestWait;
+  while (processor->GetProcessorState() != CoreFW::PROCESSOR_STATE_STOPPING) {
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    std::this_thread::yield();
+  }
+  return true;
+}
+
+TEST_F(MessageProcessorTest, ReleaseJoinsTheWorkerWithoutHoldingTheRegistry) {
+  // The worker, finishing its message while its processor is being given
+  // back, still uses the registry.
+  std::atomic<bool> usedRegistry(false);
+  m_handler.SetReaction([this, &usedRegistry](CMessage* message) {
+    if (message->GetMessageID() != 1 || !WaitForStopping(m_processor)) return;
+    CMessageProcessor* other = CMessageProcessor::Instance(9, m_name + "-other", nullptr);
+    usedRegistry = other != nullptr && CMessageProcessor::Release(m_name + "-other") == 0;
+  });
+  ASSERT_EQ(m_processor->Start(), 0);
+  m_handler.PostMsg(MakeMessage(1, &m_handler));
+  ASSERT_TRUE(m_handler.WaitForCount(1));
+  std::future<long> released = std::async(std::launch::async, [this] { return CMessageProcessor::Release(m_name); });
+  ASSERT_EQ(released.wait_for(kTestWait), std::future_status::ready);
+  EXPECT_EQ(released.get(), 0);
+  EXPECT_TRUE(usedRegistry);
   m_processor = nullptr;
 }
 
@@ -364,11 +420,18 @@ TEST_F(PooledProcessorTest, ReleaseFromItsOwnWorkerIsCarriedOutWhenTheLoopEnds) 
   CMessageProcessor* pooled = CMessageProcessor::GetAvailable(4, "pooled", nullptr, nullptr);
   ASSERT_NE(pooled, nullptr);
   m_handler.SetMessageProcessor(pooled);
-  m_handler.SetReaction([pooled](CMessage* message) {
-    if (message->GetMessageID() == 1) pooled->Release();
+  // The first message waits until both are queued: once it has released the
+  // processor, nothing may be posted to it any more.
+  std::promise<void> bothQueued;
+  std::shared_future<void> queued = bothQueued.get_future().share();
+  m_handler.SetReaction([pooled, queued](CMessage* message) {
+    if (message->GetMessageID() != 1) return;
+    queued.wait_for(kTestWait);
+    pooled->Release();
   });
   m_handler.PostMsg(MakeMessage(1, &m_handler, "releases"));
   m_handler.PostMsg(MakeMessage(2, &m_handler, "queued behind"));
+  bothQueued.set_value();
   // Both payloads go: the first with its message, the second with the queue.
   EXPECT_TRUE(CountingData::WaitForLive(0));
   EXPECT_EQ(m_handler.SeenSoFar().size(), 1u);

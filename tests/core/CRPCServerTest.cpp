@@ -171,33 +171,8 @@ class LoggingApplication : public AApplication {
   long OnStop() override { return 0; }
 };
 
-// The listen thread logs too: lines are kept under a lock.
-class LockedRecordingLogger : public RecordingLogger {
- public:
-  long LogMessage(unsigned long logID, _EnumLogLevelType level, const char* format, ...) override
-      __attribute__((format(printf, 4, 5))) {
-    char text[1024];
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(text, sizeof(text), format, args);
-    va_end(args);
-    std::lock_guard<std::mutex> guard(m_lock);
-    lines.push_back(Line{logID, level, text});
-    return 0;
-  }
-  std::vector<unsigned long> IDs() {
-    std::lock_guard<std::mutex> guard(m_lock);
-    std::vector<unsigned long> ids;
-    for (const Line& line : lines) ids.push_back(line.logID);
-    return ids;
-  }
-
- private:
-  std::mutex m_lock;
-};
-
 TEST(CRPCServerTest, LogsEachStepToTheApplicationsLogger) {
-  LockedRecordingLogger logger;
+  RecordingLogger logger;
   LoggingApplication application(&logger);
   EchoService service;
   SettingsFolder settings;

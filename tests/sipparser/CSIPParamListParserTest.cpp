@@ -52,7 +52,9 @@ struct ParseCase {
 
 const ParseCase kParse[] = {
     {"empty text", "", ";", "=", SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE, {}, ""},
-    {"delimiters only", ";;;", ";", "=", SIP_ERR_SUCCESS, {}, ""},
+    // A text that holds no item is as empty as "" (owners skip it).
+    {"delimiters only", ";;;", ";", "=", SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE, {}, ""},
+    {"delimiters and blanks only", " ; \t;= ", ";", "=", SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE, {}, ""},
     {"empty items skipped", ";;a=1;;", ";", "=", SIP_ERR_SUCCESS, {{"a", "1"}}, "a=1"},
     {"lr drops its value", "lr=on", ";", "=", SIP_ERR_SUCCESS, {{"lr", ""}}, "lr"},
     {"flag holds its name", "maddr", ";", "=", SIP_ERR_SUCCESS, {{"maddr", "maddr"}}, "maddr"},

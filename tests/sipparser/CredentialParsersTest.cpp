@@ -110,6 +110,8 @@ const CredentialCase kCredential[] = {
     // Commas and blanks hold no item: as empty as nothing after the blank.
     {"commas only", "Digest ,,,", SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE, "Digest", "", kNone, "Digest "},
     {"commas and blanks only", "Digest , \t,", SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE, "Digest", "", kNone, "Digest "},
+    {"tabs around a name", "Digest nonce=n,\trealm\t=r", SIP_ERR_SUCCESS, "Digest", "r", kNone,
+     "Digest realm=r,nonce=n"},
     // A value loses the blanks before the next comma, not those after "=".
     {"blanks around a value", "Digest realm= r \t, nonce=n", SIP_ERR_SUCCESS, "Digest", " r", kNone,
      "Digest realm= r,nonce=n"},

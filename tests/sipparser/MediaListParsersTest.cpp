@@ -161,6 +161,13 @@ TEST(CSIPCallInfoParserTest, CommaInsideTheBracketsIsTheURIs) {
   EXPECT_EQ(info->ToString(), "<http://www.example.com/cgi?a=1,2>;purpose=info, <http://h/b>");
   info->Release();
 
+  // A "<" that no ">" closes keeps no comma: "<c" is an element of its own,
+  // not a parameter value of the one before.
+  CSIPCallInfoParser* unclosed = CSIPCallInfoParser::GetAvailable();
+  EXPECT_EQ(unclosed->Parse("a><b;p=1,<c"), SIP_PARSE_ERR_INVALID_ABSOLUTE_URI);
+  EXPECT_EQ(unclosed->ToString(), "<b>;p=1");
+  unclosed->Release();
+
   CSIPCallInfoParser* later = CSIPCallInfoParser::GetAvailable();
   ASSERT_EQ(later->Parse("<http://h/a>;x=<b,<http://h/c>;y=1"), SIP_ERR_SUCCESS);
   EXPECT_EQ(later->ToString(), "<http://h/a>;x=<b, <http://h/c>;y=1");

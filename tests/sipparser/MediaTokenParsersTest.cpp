@@ -47,6 +47,7 @@ const std::vector<TokenCase> kMediaRange = {
     // blank items make an empty list, which writes no ";".
     {"application/sdp;", SIP_ERR_SUCCESS, "application|sdp", nullptr, "application/sdp"},
     {"application/sdp; ", SIP_ERR_SUCCESS, "application|sdp", "", "application/sdp"},
+    {"application/sdp \t; ", SIP_ERR_SUCCESS, "application|sdp", "", "application/sdp"},
     {"application/sdp;a=1;", SIP_ERR_SUCCESS, "application|sdp", "a=1", "application/sdp;a=1"},
     {"text", SIP_PARSE_ERR_MEDIA_SUB_TYPE_NOT_DEFINED, "was|was", nullptr, "was/was"},
     {"text/", SIP_PARSE_ERR_MEDIA_SUB_TYPE_NOT_DEFINED, "was|was", nullptr, "was/was"},
@@ -68,6 +69,7 @@ const std::vector<TokenCase> kUncheckedToken = {
     {";", SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE, "", nullptr, ""},
     {"; ", SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE, "", "", ""},
     {"gzip; ", SIP_ERR_SUCCESS, "gzip", "", "gzip"},
+    {"gzip ;", SIP_ERR_SUCCESS, "gzip", nullptr, "gzip"},
     {"", SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE, "was", nullptr, "was"},
 };
 
@@ -84,6 +86,7 @@ const std::vector<TokenCase> kInfo = {
     {"<x:ring.wav>;purpose=icon", SIP_ERR_SUCCESS, "x:ring.wav", "purpose=icon", "<x:ring.wav>;purpose=icon"},
     {"x <a> y", SIP_ERR_SUCCESS, "a", nullptr, "<a>"},
     {"a>b<c", SIP_ERR_SUCCESS, "c", nullptr, "<c>"},
+    {"a>b<c>", SIP_ERR_SUCCESS, "c", nullptr, "<c>"},
     // A ";" inside the brackets belongs to the URI.
     {"<sip:a@h;transport=tcp>;purpose=icon", SIP_ERR_SUCCESS, "sip:a@h;transport=tcp", "purpose=icon",
      "<sip:a@h;transport=tcp>;purpose=icon"},

@@ -133,7 +133,8 @@ struct StringDataCase {
 const StringDataCase kStringData[] = {
     {"INVITE", SIP_ERR_SUCCESS, "INVITE"},
     {"  100rel  ", SIP_ERR_SUCCESS, "100rel"},
-    {"   ", SIP_ERR_SUCCESS, ""},
+    // Blanks alone hold no token: as empty as "", nothing changes.
+    {"   ", SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE, "kept"},
     {"\ttimer ", SIP_ERR_SUCCESS, "\ttimer"},  // only spaces are trimmed
     {"a b", SIP_ERR_SUCCESS, "a b"},
     {"", SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE, "kept"},

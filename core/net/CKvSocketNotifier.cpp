@@ -1,0 +1,321 @@
+#include "CKvSocketNotifier.h"
+
+#include <fcntl.h>
+#include <sys/epoll.h>
+#include <sys/eventfd.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <climits>
+#include <cstdint>
+#include <exception>
+#include <utility>
+
+#include "ASyncronizationClass.h"
+#include "CKvSocket.h"
+#include "CKvSocketData.h"
+#include "CMessageData.h"
+#include "CScopeLockSyncronization.h"
+#include "CSyncronizationClassFactory.h"
+#include "FWErrorCodes.h"
+
+namespace CoreFW {
+
+namespace {
+
+// The event data of the wake handle; a socket's is its tag and handle.
+constexpr std::uint64_t kWakeEvent = UINT64_MAX;
+constexpr int kEventsPerWait = 64;
+// Edge-triggered: a socket that stays registered wakes the thread for new
+// bytes only; registering it (again) reports what is already queued.
+constexpr std::uint32_t kWatchedEvents = EPOLLIN | EPOLLRDHUP | EPOLLET;
+
+std::uint64_t EventData(int handle, unsigned int tag) {
+  return (static_cast<std::uint64_t>(tag) << 32) | static_cast<std::uint32_t>(handle);
+}
+
+int WaitLimit(unsigned long timeoutMs) { return timeoutMs > INT_MAX ? INT_MAX : static_cast<int>(timeoutMs); }
+
+}  // namespace
+
+CKvSocketNotifier::CKvSocketNotifier()
+    : m_pSyncronizationObject(
+          CSyncronizationClassFactory::Instance()->CreateSyncronizationObject(SYNC_FW_CRITICAL_SECTION, "")),
+      m_SocketSet(),
+      m_SocketMap(),
+      m_ulTimeout(5000),
+      m_bRunning(false),
+      m_iEventSetHandle(epoll_create1(EPOLL_CLOEXEC)),
+      m_iWakeHandle(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)),
+      m_uiNextTag(0) {
+  if (m_iEventSetHandle >= 0 && m_iWakeHandle >= 0) {
+    struct epoll_event wake;
+    wake.events = EPOLLIN;
+    wake.data.u64 = kWakeEvent;
+    if (epoll_ctl(m_iEventSetHandle, EPOLL_CTL_ADD, m_iWakeHandle, &wake) != 0) {
+      close(m_iWakeHandle);
+      m_iWakeHandle = -1;
+    }
+  }
+  m_ReadyHandles.reserve(kEventsPerWait);
+  m_ReadyEvents.reserve(kEventsPerWait);
+}
+
+CKvSocketNotifier::~CKvSocketNotifier() {
+  Stop();
+  if (m_iWakeHandle >= 0) close(m_iWakeHandle);
+  if (m_iEventSetHandle >= 0) close(m_iEventSetHandle);
+  delete m_pSyncronizationObject;
+  m_pSyncronizationObject = NULL;
+  m_SocketMap.clear();
+  m_SocketSet.clear();
+  m_KernelHandles.clear();
+}
+
+long CKvSocketNotifier::Register(CKvSocket* socket) {
+  if (socket == NULL) return FW_ERR_KVSOCKET_INVALID_SOCKET;
+  CScopeLockSyncronization guard(m_pSyncronizationObject);
+  const int handle = socket->GetSocketHandle();
+  std::map<int, CKvSocket*>::iterator known = m_SocketMap.find(handle);
+  if (handle != -1 && known != m_SocketMap.end() && known->second == socket && IsSocketSet(handle)) {
+    // Already watched: the registration and its wait for new bytes stay.
+    return 0;
+  }
+  if (handle == -1) {
+    Unregister(socket);
+    return FW_ERR_KVSOCKET_INVALID_SOCKET;
+  }
+  // Out of the watch first, so it is never held twice; a kernel entry of the
+  // handle is armed again below rather than removed and added.
+  RemoveFromSet(handle, true);
+  m_SocketMap.erase(handle);
+  if (m_iEventSetHandle < 0) return FW_ERR_KVSOCKET_EXCEPTION;
+  const unsigned int tag = ++m_uiNextTag;
+  struct epoll_event watch;
+  watch.events = kWatchedEvents;
+  watch.data.u64 = EventData(handle, tag);
+  // A handle the kernel set still holds is armed again in place.
+  const bool held = m_KernelHandles.count(handle) != 0;
+  if (epoll_ctl(m_iEventSetHandle, held ? EPOLL_CTL_MOD : EPOLL_CTL_ADD, handle, &watch) != 0 &&
+      ((errno != ENOENT && errno != EEXIST) ||
+       epoll_ctl(m_iEventSetHandle, held ? EPOLL_CTL_ADD : EPOLL_CTL_MOD, handle, &watch) != 0)) {
+    m_KernelHandles.erase(handle);
+    return FW_ERR_KVSOCKET_INVALID_SOCKET;
+  }
+  m_KernelHandles.insert(handle);
+  m_SocketSet[handle] = tag;
+  m_SocketMap[handle] = socket;
+  socket->SetSocketNotifier(this);
+  return 0;
+}
+
+long CKvSocketNotifier::Unregister(CKvSocket* socket) {
+  if (socket == NULL) return 0;
+  CScopeLockSyncronization guard(m_pSyncronizationObject);
+  const int handle = socket->GetSocketHandle();
+  if (handle == -1) {
+    // Closed before it was unregistered: find it by the socket instead.
+    for (std::map<int, CKvSocket*>::iterator entry = m_SocketMap.begin(); entry != m_SocketMap.end();) {
+      if (entry->second == socket) {
+        RemoveFromSet(entry->first);
+        entry = m_SocketMap.erase(entry);
+      } else {
+        ++entry;
+      }
+    }
+    return 0;
+  }
+  RemoveFromSet(handle);
+  m_SocketMap.erase(handle);
+  return 0;
+}
+
+void CKvSocketNotifier::RemoveFromSet(int handle, bool keepInKernel) {
+  m_SocketSet.erase(handle);
+  if (keepInKernel || m_KernelHandles.erase(handle) == 0) return;
+  // Fails harmlessly when the handle was closed meanwhile.
+  epoll_ctl(m_iEventSetHandle, EPOLL_CTL_DEL, handle, NULL);
+}
+
+void CKvSocketNotifier::TakeOutOfWatch(CKvSocket* socket, int handle) {
+  CScopeLockSyncronization guard(m_pSyncronizationObject);
+  if (socket->GetSocketHandle() != handle) {
+    Unregister(socket);
+    return;
+  }
+  // Its readiness was just reported: the kernel entry stays (readiness of a
+  // handle out of the watch is dropped by its tag), so the registration that
+  // follows a read costs one call.
+  RemoveFromSet(handle, true);
+  m_SocketMap.erase(handle);
+}
+
+bool CKvSocketNotifier::HasBytesForCertain(int readyIndex) const {
+  if (readyIndex < 0 || static_cast<std::size_t>(readyIndex) >= m_ReadyEvents.size()) return false;
+  const std::uint32_t events = m_ReadyEvents[static_cast<std::size_t>(readyIndex)];
+  return (events & EPOLLIN) != 0 && (events & (EPOLLRDHUP | EPOLLHUP | EPOLLERR)) == 0;
+}
+
+void CKvSocketNotifier::WatchAgain(int handle) {
+  CScopeLockSyncronization guard(m_pSyncronizationObject);
+  std::map<int, unsigned int>::iterator watched = m_SocketSet.find(handle);
+  if (watched == m_SocketSet.end()) return;
+  struct epoll_event watch;
+  watch.events = kWatchedEvents;
+  watch.data.u64 = EventData(handle, watched->second);
+  epoll_ctl(m_iEventSetHandle, EPOLL_CTL_MOD, handle, &watch);
+}
+
+bool CKvSocketNotifier::IsSocketSet(int handle) {
+  CScopeLockSyncronization guard(m_pSyncronizationObject);
+  return m_SocketSet.find(handle) != m_SocketSet.end();
+}
+
+CKvSocket* CKvSocketNotifier::FindSocket(int handle) {
+  CScopeLockSyncronization guard(m_pSyncronizationObject);
+  std::map<int, CKvSocket*>::iterator known = m_SocketMap.find(handle);
+  return known == m_SocketMap.end() ? NULL : known->second;
+}
+
+bool CKvSocketNotifier::IsSocketClosed(int handle) {
+  int waiting = 0;
+  if (ioctl(handle, FIONREAD, &waiting) != 0) throw CKvSocketException::FromSystemError(errno);
+  return waiting == 0;
+}
+
+void CKvSocketNotifier::NotifySocketEvent(_EnumSocketNotificationType id, CKvSocket* socket, const char* data,
+                                          int length, CKvSocketException* exception) {
+  if (socket == NULL) return;
+  // Without a data object (no memory) the observers still hear of the event.
+  CKvSocketData* notification = CKvSocketData::GetAvailable(socket, 0);
+  if (notification != NULL) {
+    if (exception != NULL) notification->SetSocketException(exception->m_lErrorCode, exception->m_strErrorText);
+    if (data != NULL && length > 0) {
+      notification->SetSocketData(CMessageData::GetAvailable(data, static_cast<unsigned int>(length), 0));
+    }
+  }
+  socket->NotifyObservers(static_cast<long>(id), notification);
+  if (notification != NULL) notification->Release();
+}
+
+void CKvSocketNotifier::NotifyReadable(CKvSocket* socket, int handle) {
+  try {
+    const bool closed = IsSocketClosed(handle);
+    TakeOutOfWatch(socket, handle);
+    NotifySocketEvent(closed ? _EnumSocketNotificationType::NOTIFY_SOCKET_NOTIFY_CLOSE
+                             : _EnumSocketNotificationType::NOTIFY_SOCKET_NOTIFY_RECEIVED,
+                      socket, NULL, 0, NULL);
+  } catch (CKvSocketException& failure) {
+    NotifyFailure(socket, failure);
+  }
+}
+
+void CKvSocketNotifier::NotifyFailure(CKvSocket* socket, CKvSocketException& exception) {
+  if (exception.m_lErrorCode == EBADF) Unregister(socket);
+  NotifySocketEvent(_EnumSocketNotificationType::NOTIFY_SOCKET_NOTIFY_ERROR, socket, NULL, 0, &exception);
+}
+
+void CKvSocketNotifier::CheckRegisteredHandles() {
+  CScopeLockSyncronization guard(m_pSyncronizationObject);
+  std::vector<std::pair<int, CKvSocket*> > invalid;
+  for (std::map<int, CKvSocket*>::const_iterator entry = m_SocketMap.begin(); entry != m_SocketMap.end(); ++entry) {
+    // Closed without being unregistered, or a handle the platform dropped.
+    if (entry->second->GetSocketHandle() != entry->first ||
+        (fcntl(entry->first, F_GETFD) == -1 && errno == EBADF)) {
+      invalid.push_back(*entry);
+    }
+  }
+  for (std::size_t i = 0; i < invalid.size(); ++i) {
+    RemoveFromSet(invalid[i].first);
+    m_SocketMap.erase(invalid[i].first);
+    CKvSocketException failure = CKvSocketException::FromSystemError(EBADF);
+    NotifySocketEvent(_EnumSocketNotificationType::NOTIFY_SOCKET_NOTIFY_ERROR, invalid[i].second, NULL, 0, &failure);
+  }
+}
+
+long CKvSocketNotifier::Start(unsigned long timeoutMs) {
+  boost::mutex::scoped_lock guard(m_ThreadGuard);
+  m_ulTimeout.store(timeoutMs);
+  if (m_iEventSetHandle < 0 || m_iWakeHandle < 0) return FW_ERR_KVSOCKET_EXCEPTION;
+  if (m_Thread.joinable()) {
+    if (m_bRunning.load()) return 0;
+    m_Thread.join();  // the thread of an earlier run, stopped from itself
+  }
+  m_bRunning.store(true);
+  try {
+    boost::thread started(&CKvSocketNotifier::SocketNotifierThread, static_cast<void*>(this));
+    m_Thread.swap(started);
+  } catch (const std::exception&) {
+    m_bRunning.store(false);
+    return FW_ERR_KVSOCKET_EXCEPTION;
+  }
+  return 0;
+}
+
+long CKvSocketNotifier::Stop() {
+  boost::mutex::scoped_lock guard(m_ThreadGuard);
+  m_bRunning.store(false);
+  Wake();
+  // The thread cannot wait for itself; it ends at its next check.
+  if (m_Thread.joinable() && m_Thread.get_id() != boost::this_thread::get_id()) m_Thread.join();
+  return 0;
+}
+
+void CKvSocketNotifier::Wake() {
+  if (m_iWakeHandle < 0) return;
+  std::uint64_t one = 1;
+  ssize_t written;
+  do {
+    written = write(m_iWakeHandle, &one, sizeof(one));
+  } while (written < 0 && errno == EINTR);
+}
+
+void CKvSocketNotifier::SocketNotifierThread(void* notifier) { static_cast<CKvSocketNotifier*>(notifier)->RunLoop(); }
+
+void CKvSocketNotifier::RunLoop() {
+  // The limit of a cycle that watches sockets is fixed at the start.
+  const int limit = WaitLimit(m_ulTimeout.load());
+  struct epoll_event events[kEventsPerWait];
+  std::chrono::steady_clock::time_point lastCheck = std::chrono::steady_clock::now();
+  while (m_bRunning.load()) {
+    bool empty;
+    {
+      CScopeLockSyncronization guard(m_pSyncronizationObject);
+      empty = m_SocketSet.empty();
+    }
+    const int wait = empty ? WaitLimit(m_ulTimeout.load()) : limit;
+    const int ready = epoll_wait(m_iEventSetHandle, events, kEventsPerWait, wait);
+    if (!m_bRunning.load()) break;
+    if (ready < 0) continue;  // interrupted: the next cycle begins at once
+    CScopeLockSyncronization guard(m_pSyncronizationObject);
+    m_ReadyHandles.clear();
+    m_ReadyEvents.clear();
+    for (int i = 0; i < ready; ++i) {
+      const std::uint64_t data = events[i].data.u64;
+      if (data == kWakeEvent) {
+        std::uint64_t count;
+        while (read(m_iWakeHandle, &count, sizeof(count)) > 0) {
+        }
+        continue;
+      }
+      const int handle = static_cast<int>(static_cast<std::uint32_t>(data));
+      const unsigned int tag = static_cast<unsigned int>(data >> 32);
+      std::map<int, unsigned int>::const_iterator watched = m_SocketSet.find(handle);
+      // Readiness of an earlier registration of the handle is stale.
+      if (watched != m_SocketSet.end() && watched->second == tag) {
+        m_ReadyHandles.push_back(handle);
+        m_ReadyEvents.push_back(events[i].events);
+      }
+    }
+    if (!m_ReadyHandles.empty()) ProcessNotification(static_cast<int>(m_ReadyHandles.size()), m_ReadyHandles.data());
+    const std::chrono::steady_clock::time_point now = std::chrono::steady_clock::now();
+    if (!empty && now - lastCheck >= std::chrono::milliseconds(limit)) {
+      CheckRegisteredHandles();
+      lastCheck = now;
+    }
+  }
+}
+
+}  // namespace CoreFW

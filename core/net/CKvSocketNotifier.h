@@ -1,0 +1,114 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <map>
+#include <set>
+#include <vector>
+
+#include <boost/thread/mutex.hpp>
+#include <boost/thread/thread.hpp>
+
+#include "CKvSocketException.h"
+#include "FWSocketTypes.h"
+#include "OrbelinExport.h"
+
+namespace CoreFW {
+
+class ASyncronizationClass;
+class CKvSocket;
+
+/// Watches the sockets registered with it from a thread of its own and posts
+/// a socket notification to every observer of a socket that became readable.
+///
+/// Readiness is reported once: a socket leaves the watch when its accept,
+/// close or received notification goes out, and comes back when it is read
+/// or accepted on (those operations register it again).
+///
+/// The watch is a kernel event set, so every registered socket is watched
+/// whatever its handle; each registration carries a tag, so readiness of a
+/// handle that was unregistered (and perhaps reused) meanwhile is dropped.
+/// The thread waits for new bytes on a socket it keeps, so a peer sending
+/// its connect text in pieces costs one wake per piece.
+class ORBELIN_API CKvSocketNotifier {
+ public:
+  CKvSocketNotifier(const CKvSocketNotifier&) = delete;
+  CKvSocketNotifier& operator=(const CKvSocketNotifier&) = delete;
+  /// Stops the thread and waits for it to end.
+  virtual ~CKvSocketNotifier();
+
+  /// Watches the socket (once, however often it is registered); 0, or
+  /// FW_ERR_KVSOCKET_INVALID_SOCKET for a socket whose handle cannot be
+  /// watched, which is then left out.
+  long Register(CKvSocket* socket);
+  /// Stops watching the socket; always 0.
+  long Unregister(CKvSocket* socket);
+  /// Starts the thread with the given wait limit; 0, or
+  /// FW_ERR_KVSOCKET_EXCEPTION when no thread could be started. Starting a
+  /// running notifier only sets the timeout.
+  long Start(unsigned long timeoutMs);
+  /// Wakes the thread, ends it and waits for it; always 0.
+  long Stop();
+  /// The wait of a cycle that watches no socket; the running thread keeps
+  /// the limit it started with for the others.
+  void SetTimeoutPeriodInMSec(unsigned long timeoutMs) { m_ulTimeout.store(timeoutMs); }
+
+ protected:
+  CKvSocketNotifier();
+
+  /// One pass over the handles found ready, called with the lock held.
+  virtual void ProcessNotification(int readyCount, const int* readyHandles) = 0;
+
+  /// Whether no byte waits on the handle (the peer closed); throws when the
+  /// platform cannot tell.
+  bool IsSocketClosed(int handle);
+  /// Whether the handle is watched.
+  bool IsSocketSet(int handle);
+  /// Posts the notification to the socket's observers; with `exception`, its
+  /// code and text go into the data, with `data`, a payload of `length` bytes.
+  void NotifySocketEvent(_EnumSocketNotificationType id, CKvSocket* socket, const char* data, int length,
+                         CKvSocketException* exception);
+
+  /// The registered socket of a handle, or NULL.
+  CKvSocket* FindSocket(int handle);
+  /// Watches a handle that stays registered again for bytes already queued.
+  void WatchAgain(int handle);
+  /// Unregisters a socket whose readiness was just reported.
+  void TakeOutOfWatch(CKvSocket* socket, int handle);
+  /// Whether the readiness of the pass's handle at `readyIndex` came with
+  /// bytes and without a hang-up, so that no byte count need be asked.
+  bool HasBytesForCertain(int readyIndex) const;
+  /// The one-shot readiness of a datagram socket (or any socket without a
+  /// connect handshake): close when nothing is queued, else received.
+  void NotifyReadable(CKvSocket* socket, int handle);
+  /// An error notification; a handle the platform no longer knows is
+  /// unregistered first, since it can never become ready again.
+  void NotifyFailure(CKvSocket* socket, CKvSocketException& exception);
+
+  ASyncronizationClass* m_pSyncronizationObject;
+
+ private:
+  static void SocketNotifierThread(void* notifier);
+  void RunLoop();
+  /// Error notifications for registered sockets whose handles went invalid.
+  void CheckRegisteredHandles();
+  void Wake();
+  void RemoveFromSet(int handle, bool keepInKernel = false);
+
+  /// Watched handles and the tag of their registration.
+  std::map<int, unsigned int> m_SocketSet;
+  std::map<int, CKvSocket*> m_SocketMap;
+  /// Handles the kernel event set holds, watched or not.
+  std::set<int> m_KernelHandles;
+  std::atomic<unsigned long> m_ulTimeout;
+  std::atomic<bool> m_bRunning;
+  int m_iEventSetHandle;
+  int m_iWakeHandle;
+  unsigned int m_uiNextTag;
+  std::vector<int> m_ReadyHandles;
+  std::vector<std::uint32_t> m_ReadyEvents;
+  boost::mutex m_ThreadGuard;
+  boost::thread m_Thread;
+};
+
+}  // namespace CoreFW

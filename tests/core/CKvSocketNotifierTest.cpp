@@ -1,0 +1,491 @@
+// The TCP and UDP notifiers over loopback: every notification kind, many
+// sockets, registration while running, and the notifier thread's life.
+#include <gtest/gtest.h>
+#include <sys/eventfd.h>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <future>
+#include <map>
+#include <new>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "AMessageHandler.h"
+#include "CMessage.h"
+#include "CMessageProcessor.h"
+#include "FWErrorCodes.h"
+#include "FWMessageIDs.h"
+#include "SocketTestSupport.h"
+#include "net/CKvSocketData.h"
+#include "net/CKvTCPSocketNotifier.h"
+#include "net/CKvUDPSocketNotifier.h"
+
+// Allocation without throwing fails for objects of one size while a test
+// asks it to, so that the notification data pool can come up empty.
+std::atomic<std::size_t> g_failedSize(0);
+
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  if (size == g_failedSize.load()) return nullptr;
+  try {
+    return ::operator new(size);
+  } catch (...) {
+    return nullptr;
+  }
+}
+
+namespace {
+
+using namespace CoreFW;
+
+constexpr std::chrono::seconds kWait(20);
+const long kAllNotifications[] = {NOTIFY_SOCKET_NOTIFY_ACCEPT, NOTIFY_SOCKET_NOTIFY_CLOSE,
+                                  NOTIFY_SOCKET_NOTIFY_CONNECTED, NOTIFY_SOCKET_NOTIFY_RECEIVED,
+                                  NOTIFY_SOCKET_NOTIFY_ERROR};
+
+struct Seen {
+  long id;
+  CKvSocket* socket;
+  long code;
+  bool hasData;
+  AMessageSource* source;
+};
+
+/// Records the socket notifications it handles; a reaction runs on the
+/// handling thread before the notification is recorded.
+class SocketObserver : public AMessageHandler {
+ public:
+  long HandleMessage(CMessage* message) override {
+    CKvSocketData* data = dynamic_cast<CKvSocketData*>(message->GetMessageData());
+    Seen seen = {message->GetMessageID(), data == nullptr ? nullptr : data->GetSocket(),
+                 data == nullptr ? 0 : data->GetSocketException().m_lErrorCode, data != nullptr,
+                 message->GetMessageSource()};
+    std::function<void(const Seen&)> reaction;
+    {
+      std::lock_guard<std::mutex> guard(m_mutex);
+      reaction = m_reaction;
+    }
+    if (reaction) reaction(seen);
+    {
+      std::lock_guard<std::mutex> guard(m_mutex);
+      m_seen.push_back(seen);
+    }
+    m_changed.notify_all();
+    return 0;
+  }
+
+  void SetReaction(std::function<void(const Seen&)> reaction) {
+    std::lock_guard<std::mutex> guard(m_mutex);
+    m_reaction = reaction;
+  }
+  /// Notifications of `id` (any when 0) about `socket` (any when NULL).
+  std::size_t Count(long id, const CKvSocket* socket = nullptr) {
+    std::lock_guard<std::mutex> guard(m_mutex);
+    return CountLocked(id, socket);
+  }
+  bool WaitForCount(long id, std::size_t count, const CKvSocket* socket = nullptr) {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    return m_changed.wait_for(lock, kWait, [&] { return CountLocked(id, socket) >= count; });
+  }
+  /// The last notification about the socket.
+  Seen Last(const CKvSocket* socket) {
+    std::lock_guard<std::mutex> guard(m_mutex);
+    for (auto seen = m_seen.rbegin(); seen != m_seen.rend(); ++seen) {
+      if (seen->socket == socket) return *seen;
+    }
+    return Seen{0, nullptr, 0, false, nullptr};
+  }
+
+ private:
+  std::size_t CountLocked(long id, const CKvSocket* socket) {
+    return static_cast<std::size_t>(std::count_if(m_seen.begin(), m_seen.end(), [&](const Seen& seen) {
+      return (id == 0 || seen.id == id) && (socket == nullptr || seen.socket == socket);
+    }));
+  }
+
+  std::mutex m_mutex;
+  std::condition_variable m_changed;
+  std::vector<Seen> m_seen;
+  std::function<void(const Seen&)> m_reaction;
+};
+
+// The notifiers with their watched set in view.
+class TCPNotifier : public CKvTCPSocketNotifier {
+ public:
+  using CKvSocketNotifier::IsSocketSet;
+};
+class UDPNotifier : public CKvUDPSocketNotifier {
+ public:
+  using CKvSocketNotifier::IsSocketSet;
+};
+
+int Queued(const CKvSocket& socket) {
+  int queued = -1;
+  ioctl(socket.GetSocketHandle(), FIONREAD, &queued);
+  return queued;
+}
+
+class SocketNotifierTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    m_processor = CMessageProcessor::Instance(41, m_name, nullptr);
+    ASSERT_NE(m_processor, nullptr);
+    ASSERT_EQ(m_processor->Start(), 0);
+    m_observer.SetMessageProcessor(m_processor);
+    ASSERT_EQ(m_tcp.Start(50), 0);
+    ASSERT_EQ(m_udp.Start(50), 0);
+  }
+  void TearDown() override {
+    m_tcp.Stop();
+    m_udp.Stop();
+    EXPECT_EQ(CMessageProcessor::Release(m_name), 0);
+  }
+
+  /// Keeps the socket alive as long as the notifiers may use it.
+  template <class Socket>
+  Socket* Keep(std::unique_ptr<Socket> socket) {
+    Socket* kept = socket.get();
+    m_sockets.push_back(std::unique_ptr<CKvSocket>(socket.release()));
+    return kept;
+  }
+  template <class Socket>
+  Socket* Keep(Socket* socket) {
+    return Keep(std::unique_ptr<Socket>(socket));
+  }
+  /// The server end of a new connection, watched by the TCP notifier, and its client.
+  CKvTCPSocket* WatchedServer(CKvTCPSocket** client, bool connected) {
+    SocketTest::TcpPair pair = SocketTest::ConnectedPair();
+    *client = Keep(std::move(pair.client));
+    CKvTCPSocket* server = Keep(std::move(pair.server));
+    server->SetConnected(connected);
+    Watch(*server, m_tcp);
+    return server;
+  }
+  void Watch(CKvSocket& socket, CKvSocketNotifier& notifier) {
+    socket.RegisterObserver(&m_observer, kAllNotifications, 5, nullptr);
+    ASSERT_EQ(notifier.Register(&socket), 0);
+  }
+  /// Returns once the notifier has handled every readiness that came before:
+  /// a fresh connected socket gets a byte and its received notification.
+  void Sync() {
+    CKvTCPSocket* client = nullptr;
+    CKvTCPSocket* server = WatchedServer(&client, true);
+    client->Send("s", 1, 0);
+    ASSERT_TRUE(m_observer.WaitForCount(NOTIFY_SOCKET_NOTIFY_RECEIVED, 1, server));
+  }
+
+  // Sockets first: they outlive the notifiers' threads.
+  std::vector<std::unique_ptr<CKvSocket>> m_sockets;
+  std::string m_name;
+  CMessageProcessor* m_processor = nullptr;
+  SocketObserver m_observer;
+  TCPNotifier m_tcp;
+  UDPNotifier m_udp;
+};
+
+TEST_F(SocketNotifierTest, ListenerReportsOneAcceptPerReadiness) {
+  CKvTCPSocket* listener = Keep(SocketTest::Listener());
+  Watch(*listener, m_tcp);
+  Keep(SocketTest::ConnectTo(*listener));
+  Keep(SocketTest::ConnectTo(*listener));
+  ASSERT_TRUE(m_observer.WaitForCount(NOTIFY_SOCKET_NOTIFY_ACCEPT, 1, listener));
+  Seen seen = m_observer.Last(listener);
+  EXPECT_EQ(seen.source, static_cast<AMessageSource*>(listener));
+  EXPECT_TRUE(seen.hasData);
+  EXPECT_EQ(seen.code, 0);
+  // Out of the watch until Accept, which brings it back for the next one.
+  EXPECT_FALSE(m_tcp.IsSocketSet(listener->GetSocketHandle()));
+  CKvTCPSocket* first = Keep(listener->Accept());
+  ASSERT_NE(first, nullptr);
+  ASSERT_TRUE(m_observer.WaitForCount(NOTIFY_SOCKET_NOTIFY_ACCEPT, 2, listener));
+  CKvTCPSocket* second = Keep(listener->Accept());
+  ASSERT_NE(second, nullptr);
+  EXPECT_TRUE(m_tcp.IsSocketSet(listener->GetSocketHandle()));
+  Sync();
+  EXPECT_EQ(m_observer.Count(NOTIFY_SOCKET_NOTIFY_ACCEPT, listener), 2u);
+}
+
+TEST_F(SocketNotifierTest, ConnectTextMakesTheSocketConnected) {
+  struct Case {
+    const char* name;
+    std::string sent;
+    std::string behind;  // bytes in the same send after the text
+  };
+  const Case cases[] = {
+      {"as written", "SOCKET_NOTIFY_CONNECTED", ""},
+      {"lower case", "socket_notify_connected", ""},
+      {"data behind the text", "Socket_Notify_Connected", std::string("he\0lo", 5)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CKvTCPSocket* client = nullptr;
+    CKvTCPSocket* server = WatchedServer(&client, false);
+    const std::string sent = c.sent + c.behind;
+    client->Send(sent.data(), static_cast<int>(sent.size()), 0);
+    ASSERT_TRUE(m_observer.WaitForCount(NOTIFY_SOCKET_NOTIFY_CONNECTED, 1, server));
+    EXPECT_TRUE(server->IsConnected());
+    if (!c.behind.empty()) {
+      // The connected notification comes first; the rest is reported next.
+      ASSERT_TRUE(m_observer.WaitForCount(NOTIFY_SOCKET_NOTIFY_RECEIVED, 1, server));
+      EXPECT_FALSE(m_tcp.IsSocketSet(server->GetSocketHandle()));
+      char buffer[32];
+      int received = 0;
+      ASSERT_EQ(server->Receive(sizeof(buffer), buffer, &received, nullptr, 0), 0);
+      EXPECT_EQ(std::string(buffer, static_cast<std::size_t>(received)), c.behind);
+    } else {
+      EXPECT_EQ(Queued(*server), 0);  // the text was consumed
+    }
+    EXPECT_TRUE(m_tcp.IsSocketSet(server->GetSocketHandle()));
+    EXPECT_EQ(m_observer.Count(NOTIFY_SOCKET_NOTIFY_ERROR, server), 0u);
+  }
+}
+
+TEST_F(SocketNotifierTest, ConnectTextInPiecesWaitsForTheWhole) {
+  CKvTCPSocket* client = nullptr;
+  CKvTCPSocket* server = WatchedServer(&client, false);
+  client->Send("SOCKET_NO", 9, 0);
+  ASSERT_TRUE(SocketTest::WaitForBytes(server->GetSocketHandle(), 9));
+  Sync();
+  EXPECT_EQ(m_observer.Count(0, server), 0u);
+  EXPECT_EQ(Queued(*server), 9);
+  EXPECT_FALSE(server->IsConnected());
+  client->Send("TIFY_CONNECTED", 14, 0);
+  ASSERT_TRUE(m_observer.WaitForCount(NOTIFY_SOCKET_NOTIFY_CONNECTED, 1, server));
+  EXPECT_TRUE(server->IsConnected());
+  EXPECT_EQ(m_observer.Count(0, server), 1u);
+}
+
+TEST_F(SocketNotifierTest, OtherFirstBytesAreAnErrorAndLeaveTheWatch) {
+  const std::string cases[] = {"GET / HTTP/1.0\r\n\r\nand a few more bytes", "SOCKET_X", std::string("\0", 1)};
+  for (const std::string& sent : cases) {
+    SCOPED_TRACE(sent);
+    CKvTCPSocket* client = nullptr;
+    CKvTCPSocket* server = WatchedServer(&client, false);
+    client->Send(sent.data(), static_cast<int>(sent.size()), 0);
+    ASSERT_TRUE(m_observer.WaitForCount(NOTIFY_SOCKET_NOTIFY_ERROR, 1, server));
+    EXPECT_EQ(m_observer.Last(server).code, EPROTO);
+    EXPECT_FALSE(m_tcp.IsSocketSet(server->GetSocketHandle()));
+    EXPECT_FALSE(server->IsConnected());
+    EXPECT_EQ(Queued(*server), static_cast<int>(sent.size()));  // looked at, not taken
+  }
+  Sync();
+  EXPECT_EQ(m_observer.Count(NOTIFY_SOCKET_NOTIFY_ERROR), 3u);
+}
+
+TEST_F(SocketNotifierTest, PeerCloseIsReportedOnce) {
+  for (bool connected : {true, false}) {
+    SCOPED_TRACE(connected);
+    CKvTCPSocket* client = nullptr;
+    CKvTCPSocket* server = WatchedServer(&client, connected);
+    client->Close();
+    ASSERT_TRUE(m_observer.WaitForCount(NOTIFY_SOCKET_NOTIFY_CLOSE, 1, server));
+    EXPECT_FALSE(server->IsConnected());
+    EXPECT_FALSE(m_tcp.IsSocketSet(server->GetSocketHandle()));
+  }
+  Sync();
+  EXPECT_EQ(m_observer.Count(NOTIFY_SOCKET_NOTIFY_CLOSE), 2u);
+}
+
+// Many connections, their handles past the old fixed set's 1024, each echoed
+// back by its observer on every readiness.
+TEST_F(SocketNotifierTest, EverySocketOfManyIsWatched) {
+  struct rlimit limit;
+  ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &limit), 0);
+  const struct rlimit saved = limit;
+  if (limit.rlim_cur < 2000) {
+    limit.rlim_cur = std::min<rlim_t>(limit.rlim_max, 2000);
+    setrlimit(RLIMIT_NOFILE, &limit);
+    getrlimit(RLIMIT_NOFILE, &limit);
+  }
+  if (limit.rlim_cur < 2000) GTEST_SKIP() << "too few handles allowed";
+  std::vector<int> fillers;
+  while (fillers.size() < 1024) fillers.push_back(eventfd(0, EFD_CLOEXEC));
+
+  m_observer.SetReaction([](const Seen& seen) {
+    if (seen.id != NOTIFY_SOCKET_NOTIFY_RECEIVED) return;
+    char buffer[16];
+    int received = 0;
+    seen.socket->Receive(sizeof(buffer), buffer, &received, nullptr, 0);  // registers again
+    seen.socket->Send(buffer, received, 0);
+  });
+  constexpr int kConnections = 150;
+  std::vector<CKvTCPSocket*> clients(kConnections);
+  std::vector<CKvTCPSocket*> servers(kConnections);
+  for (int i = 0; i < kConnections; ++i) servers[i] = WatchedServer(&clients[i], true);
+  EXPECT_GE(servers.back()->GetSocketHandle(), 1024);
+  for (int round = 1; round <= 3; ++round) {
+    SCOPED_TRACE(round);
+    const char byte = static_cast<char>('a' + round);
+    for (CKvTCPSocket* client : clients) client->Send(&byte, 1, 0);
+    for (int i = 0; i < kConnections; ++i) {
+      char echoed[2] = {0, 0};
+      int received = 0;
+      ASSERT_EQ(clients[i]->ReceiveWithDataLength(1, sizeof(echoed), echoed, &received, nullptr, 0), 0) << i;
+      ASSERT_EQ(received, 1);
+      EXPECT_EQ(echoed[0], byte);
+    }
+    ASSERT_TRUE(m_observer.WaitForCount(NOTIFY_SOCKET_NOTIFY_RECEIVED, static_cast<std::size_t>(round * kConnections)));
+  }
+  for (CKvTCPSocket* server : servers) EXPECT_EQ(m_observer.Count(NOTIFY_SOCKET_NOTIFY_RECEIVED, server), 3u);
+  m_tcp.Stop();
+  for (int filler : fillers) close(filler);
+  setrlimit(RLIMIT_NOFILE, &saved);
+}
+
+TEST_F(SocketNotifierTest, RegistrationRules) {
+  CKvTCPSocket none;
+  EXPECT_EQ(m_tcp.Register(&none), FW_ERR_KVSOCKET_INVALID_SOCKET);
+  EXPECT_EQ(m_tcp.Register(nullptr), FW_ERR_KVSOCKET_INVALID_SOCKET);
+  EXPECT_EQ(m_tcp.Unregister(&none), 0);
+  EXPECT_FALSE(m_tcp.IsSocketSet(-1));
+
+  CKvTCPSocket* client = nullptr;
+  CKvTCPSocket* server = WatchedServer(&client, true);
+  EXPECT_EQ(m_tcp.Register(server), 0);  // twice: one entry
+  EXPECT_TRUE(m_tcp.IsSocketSet(server->GetSocketHandle()));
+  EXPECT_EQ(m_tcp.Unregister(server), 0);
+  EXPECT_FALSE(m_tcp.IsSocketSet(server->GetSocketHandle()));
+  EXPECT_EQ(m_tcp.Unregister(server), 0);
+
+  // Unwatched, its bytes go unreported; registered again, they are reported.
+  client->Send("x", 1, 0);
+  ASSERT_TRUE(SocketTest::WaitForBytes(server->GetSocketHandle(), 1));
+  Sync();
+  EXPECT_EQ(m_observer.Count(0, server), 0u);
+  EXPECT_EQ(m_tcp.Register(server), 0);
+  ASSERT_TRUE(m_observer.WaitForCount(NOTIFY_SOCKET_NOTIFY_RECEIVED, 1, server));
+}
+
+TEST_F(SocketNotifierTest, RegistrationFromOtherThreadsWhileRunning) {
+  constexpr int kPerThread = 20;
+  std::vector<CKvTCPSocket*> clients(2 * kPerThread);
+  std::vector<CKvTCPSocket*> servers(2 * kPerThread);
+  for (int i = 0; i < 2 * kPerThread; ++i) {
+    SocketTest::TcpPair pair = SocketTest::ConnectedPair();
+    clients[i] = Keep(std::move(pair.client));
+    servers[i] = Keep(std::move(pair.server));
+    servers[i]->SetConnected(true);
+    servers[i]->RegisterObserver(&m_observer, kAllNotifications, 5, nullptr);
+  }
+  // Each thread registers its sockets (every other one twice, with an
+  // unregistration between) and has a byte sent on each.
+  auto work = [&](int first) {
+    for (int i = first; i < first + kPerThread; ++i) {
+      EXPECT_EQ(m_tcp.Register(servers[i]), 0);
+      if (i % 2 == 0) {
+        m_tcp.Unregister(servers[i]);
+        m_tcp.Register(servers[i]);
+      }
+      clients[i]->Send("y", 1, 0);
+    }
+  };
+  std::thread one(work, 0);
+  std::thread two(work, kPerThread);
+  one.join();
+  two.join();
+  for (CKvTCPSocket* server : servers) {
+    ASSERT_TRUE(m_observer.WaitForCount(NOTIFY_SOCKET_NOTIFY_RECEIVED, 1, server));
+  }
+  Sync();
+  for (CKvTCPSocket* server : servers) EXPECT_EQ(m_observer.Count(0, server), 1u);
+}
+
+TEST_F(SocketNotifierTest, HandleThatWentInvalidIsAnErrorAndLeavesTheWatch) {
+  // Closed through the object without being unregistered first.
+  CKvTCPSocket* client = nullptr;
+  CKvTCPSocket* server = WatchedServer(&client, true);
+  const int handle = server->GetSocketHandle();
+  server->Close();
+  ASSERT_TRUE(m_observer.WaitForCount(NOTIFY_SOCKET_NOTIFY_ERROR, 1, server));
+  EXPECT_EQ(m_observer.Last(server).code, EBADF);
+  EXPECT_FALSE(m_tcp.IsSocketSet(handle));
+
+  // Closed behind the object's back.
+  CKvTCPSocket* other = WatchedServer(&client, true);
+  const int otherHandle = other->GetSocketHandle();
+  ASSERT_EQ(close(otherHandle), 0);
+  ASSERT_TRUE(m_observer.WaitForCount(NOTIFY_SOCKET_NOTIFY_ERROR, 1, other));
+  EXPECT_EQ(m_observer.Last(other).code, EBADF);
+  EXPECT_FALSE(m_tcp.IsSocketSet(otherHandle));
+  EXPECT_THROW(other->Close(), CKvSocketException);  // its handle is gone already
+}
+
+TEST_F(SocketNotifierTest, DatagramsAreReportedOncePerReadiness) {
+  CKvUDPSocket* receiver = Keep(SocketTest::BoundUdp());
+  std::unique_ptr<CKvUDPSocket> sender = SocketTest::BoundUdp();
+  Watch(*receiver, m_udp);
+  const std::string port = SocketTest::PortText(*receiver);
+  sender->SendTo("127.0.0.1", port, "one", 3);
+  ASSERT_TRUE(m_observer.WaitForCount(NOTIFY_SOCKET_NOTIFY_RECEIVED, 1, receiver));
+  EXPECT_FALSE(m_udp.IsSocketSet(receiver->GetSocketHandle()));
+  char buffer[16];
+  int received = 0;
+  ASSERT_EQ(receiver->Receive(sizeof(buffer), buffer, &received, nullptr, 0), 0);
+  EXPECT_TRUE(m_udp.IsSocketSet(receiver->GetSocketHandle()));
+  // An empty datagram reads as a close.
+  sender->SendTo("127.0.0.1", port, "", 0);
+  ASSERT_TRUE(m_observer.WaitForCount(NOTIFY_SOCKET_NOTIFY_CLOSE, 1, receiver));
+  ASSERT_EQ(receiver->Receive(sizeof(buffer), buffer, &received, nullptr, 0), 0);
+  sender->SendTo("127.0.0.1", port, "two", 3);
+  ASSERT_TRUE(m_observer.WaitForCount(NOTIFY_SOCKET_NOTIFY_RECEIVED, 2, receiver));
+
+  // A datagram socket given to the TCP notifier is not taken for a stream.
+  CKvUDPSocket* stray = Keep(SocketTest::BoundUdp());
+  Watch(*stray, m_tcp);
+  sender->SendTo("127.0.0.1", SocketTest::PortText(*stray), "three", 5);
+  ASSERT_TRUE(m_observer.WaitForCount(NOTIFY_SOCKET_NOTIFY_RECEIVED, 1, stray));
+  EXPECT_EQ(m_observer.Count(0, stray), 1u);
+}
+
+TEST_F(SocketNotifierTest, WithoutNotificationDataObserversStillHear) {
+  ASSERT_NE(sizeof(CKvSocketData), sizeof(CMessage));
+  CKvUDPSocket* receiver = Keep(SocketTest::BoundUdp());
+  std::unique_ptr<CKvUDPSocket> sender = SocketTest::BoundUdp();
+  Watch(*receiver, m_udp);
+  g_failedSize.store(sizeof(CKvSocketData));
+  sender->SendTo("127.0.0.1", SocketTest::PortText(*receiver), "lost?", 5);
+  const bool heard = m_observer.WaitForCount(NOTIFY_SOCKET_NOTIFY_RECEIVED, 1);
+  g_failedSize.store(0);
+  ASSERT_TRUE(heard);
+  Seen seen = m_observer.Last(nullptr);
+  EXPECT_FALSE(seen.hasData);
+  EXPECT_EQ(seen.source, static_cast<AMessageSource*>(receiver));
+}
+
+TEST_F(SocketNotifierTest, StopWakesTheThreadAndStartRunsItAgain) {
+  // A long wait limit: only the wake ends the wait in time.
+  TCPNotifier notifier;
+  ASSERT_EQ(notifier.Start(600000), 0);
+  EXPECT_EQ(notifier.Start(600000), 0);  // running already: no second thread
+  std::future<long> stopped = std::async(std::launch::async, [&] { return notifier.Stop(); });
+  ASSERT_EQ(stopped.wait_for(kWait), std::future_status::ready);
+  EXPECT_EQ(stopped.get(), 0);
+  EXPECT_EQ(notifier.Stop(), 0);
+
+  ASSERT_EQ(notifier.Start(600000), 0);
+  CKvTCPSocket* client = nullptr;
+  CKvTCPSocket* server = WatchedServer(&client, true);
+  ASSERT_EQ(m_tcp.Unregister(server), 0);
+  ASSERT_EQ(notifier.Register(server), 0);
+  client->Send("z", 1, 0);
+  ASSERT_TRUE(m_observer.WaitForCount(NOTIFY_SOCKET_NOTIFY_RECEIVED, 1, server));
+
+  // The destructor ends a running thread too.
+  std::unique_ptr<UDPNotifier> running(new UDPNotifier());
+  ASSERT_EQ(running->Start(600000), 0);
+  std::future<void> destroyed = std::async(std::launch::async, [&] { running.reset(); });
+  ASSERT_EQ(destroyed.wait_for(kWait), std::future_status::ready);
+  notifier.Stop();
+}
+
+}  // namespace
