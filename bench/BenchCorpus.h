@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "CPoolCoreInformation.h"
 #include "CPoolObject.h"
 #include "CSIPMessageParser.h"
 #include "support/ParserPools.h"
@@ -48,11 +49,16 @@ inline const std::vector<std::string>& Corpus() {
   return corpus;
 }
 
-/// Switches every pool a message can reach; switching pooling off also
-/// empties them. No other thread may use the pools meanwhile.
+/// Switches every pool a message can reach, the parser's and the framework's
+/// (whose message data holds the optional texts); switching pooling off also
+/// empties them, owners first. No other thread may use the pools meanwhile.
 inline void SetAllPools(CoreFW::_EnumObjectAllocationType type) {
   ParserPools::SetObjectAllocationType(type);
-  if (type == CoreFW::OBJECT_ALLOCATION_NEW) ParserPools::ReleaseAllocatedObjects();
+  CoreFW::CPoolCoreInformation::SetObjectAllocationType(type);
+  if (type == CoreFW::OBJECT_ALLOCATION_NEW) {
+    ParserPools::ReleaseAllocatedObjects();
+    CoreFW::CPoolCoreInformation::ReleaseAllocatedObjects();
+  }
 }
 
 /// One message parsed, written and given back; the length written.
