@@ -85,9 +85,11 @@ class CPoolObject {
   virtual ~CPoolObject() { ReleaseAllocatedObjects(); }
 
  private:
-  // Free objects of a shard: a min-heap on the address, so the lowest address
-  // is taken first and giving an object back allocates nothing once the heap
-  // has grown.
+  // Free objects of a shard. A few are kept in any order and the lowest
+  // address found by a scan, which costs less than keeping a heap; many are
+  // kept as a min-heap on the address. Either way the lowest address is taken
+  // first, and giving an object back allocates nothing once the list has
+  // grown.
   typedef std::vector<T*> FreeObjects;
   typedef std::greater<T*> LowerAddressFirst;
   // Every object made while pooling was on, in address order.
@@ -104,25 +106,50 @@ class CPoolObject {
     T* Take() {
       FWSpinLockGuard guard(m_Lock);
       if (m_Free.empty()) return NULL;
-      std::pop_heap(m_Free.begin(), m_Free.end(), LowerAddressFirst());
-      T* object = m_Free.back();
-      m_Free.pop_back();
+      T* object;
+      if (m_bHeap) {
+        std::pop_heap(m_Free.begin(), m_Free.end(), LowerAddressFirst());
+        object = m_Free.back();
+        m_Free.pop_back();
+        // A heap is also a list in some order: scanning may take over.
+        if (m_Free.size() < kScannedAtMost / 2) m_bHeap = false;
+      } else {
+        typename FreeObjects::iterator lowest = std::min_element(m_Free.begin(), m_Free.end(), std::less<T*>());
+        object = *lowest;
+        *lowest = m_Free.back();
+        m_Free.pop_back();
+      }
       m_Count.store(m_Free.size(), std::memory_order_relaxed);
       object->m_bFree = false;
       return object;
     }
-    // Lists a free object; false when the heap cannot grow.
+    // Lists a free object; false when the list cannot grow.
     bool Put(T* object) {
       try {
         m_Free.push_back(object);
       } catch (const std::bad_alloc&) {
         return false;
       }
-      std::push_heap(m_Free.begin(), m_Free.end(), LowerAddressFirst());
+      if (m_bHeap) {
+        std::push_heap(m_Free.begin(), m_Free.end(), LowerAddressFirst());
+      } else if (m_Free.size() > kScannedAtMost) {
+        std::make_heap(m_Free.begin(), m_Free.end(), LowerAddressFirst());
+        m_bHeap = true;
+      }
       m_Count.store(m_Free.size(), std::memory_order_relaxed);
       object->m_bFree = true;
       return true;
     }
+    // Forgets every free object (the caller holds the lock).
+    void Clear() {
+      m_Free.clear();
+      m_bHeap = false;
+      m_Count.store(0, std::memory_order_relaxed);
+    }
+
+    // The most free objects a shard scans rather than keeps as a heap.
+    static constexpr std::size_t kScannedAtMost = 32;
+    bool m_bHeap = false;
   };
   // The shards of the threads, then the overflow.
   static const unsigned kOverflow = kPoolShardCount;
@@ -274,10 +301,7 @@ void CPoolObject<T>::ReleaseAllocatedObjects() {
   CScopeLockSyncronization guard(m_pObjectPoolSyncronization);
   {
     AllShardsGuard shards;
-    for (unsigned i = 0; i < kShards; ++i) {
-      m_Shards[i].m_Free.clear();
-      m_Shards[i].m_Count.store(0, std::memory_order_relaxed);
-    }
+    for (unsigned i = 0; i < kShards; ++i) m_Shards[i].Clear();
     m_UsedShards.store(0, std::memory_order_relaxed);
   }
   for (typename AllocatedObjects::iterator it = m_ObjectAllocatedMap.begin(); it != m_ObjectAllocatedMap.end(); ++it) {
@@ -330,7 +354,7 @@ void CPoolObject<T>::ReleasePooledObjects(double percent, ALogger* logger) {
         released = 1;
         for (unsigned i = 0; i < kShards; ++i) {
           taken[i].swap(m_Shards[i].m_Free);
-          m_Shards[i].m_Count.store(0, std::memory_order_relaxed);
+          m_Shards[i].Clear();
         }
       }
     }
