@@ -36,14 +36,58 @@ constexpr unsigned kPoolShardCount = 32;
 /// (or one that has ended) holds away from the others.
 constexpr std::size_t kPoolShardLimit = 1024;
 
-/// The shard of the calling thread: threads are dealt shards in turn, the
-/// first thread of the library the first shard. The thread's number sits in
-/// the static thread storage of the libraries loaded with the program, so
-/// reading it needs no call into the dynamic loader.
+namespace detail {
+
+/// How many running threads hold each shard number.
+inline std::atomic<unsigned>* PoolShardHolders() {
+  static std::atomic<unsigned> holders[kPoolShardCount];
+  return holders;
+}
+
+/// Gives the thread's shard number back when the thread ends.
+class PoolShardLease {
+ public:
+  explicit PoolShardLease(unsigned shard) : m_shard(shard) {}
+  ~PoolShardLease() { PoolShardHolders()[m_shard].fetch_sub(1, std::memory_order_relaxed); }
+  PoolShardLease(const PoolShardLease&) = delete;
+  PoolShardLease& operator=(const PoolShardLease&) = delete;
+
+ private:
+  unsigned m_shard;
+};
+
+/// A shard number for a thread that has none: the lowest that no running
+/// thread holds, else the one the fewest hold.
+inline unsigned LeasePoolShard() {
+  std::atomic<unsigned>* holders = PoolShardHolders();
+  for (;;) {
+    unsigned best = 0;
+    unsigned fewest = holders[0].load(std::memory_order_relaxed);
+    for (unsigned i = 1; i < kPoolShardCount && fewest != 0; ++i) {
+      const unsigned count = holders[i].load(std::memory_order_relaxed);
+      if (count < fewest) {
+        best = i;
+        fewest = count;
+      }
+    }
+    if (holders[best].compare_exchange_strong(fewest, fewest + 1, std::memory_order_relaxed)) {
+      static thread_local PoolShardLease lease(best);
+      return best;
+    }
+  }
+}
+
+}  // namespace detail
+
+/// The shard of the calling thread, leased on its first pool operation and
+/// given back when it ends, so that threads running at the same time hold
+/// different shards (up to kPoolShardCount of them) however many came and
+/// went before. The number sits in the static thread storage of the
+/// libraries loaded with the program, so reading it needs no call into the
+/// dynamic loader.
 inline unsigned CurrentPoolShard() {
-  static std::atomic<unsigned> next(0);
   static thread_local unsigned shard __attribute__((tls_model("initial-exec"))) = kPoolShardCount;
-  if (shard == kPoolShardCount) shard = next.fetch_add(1, std::memory_order_relaxed) % kPoolShardCount;
+  if (shard == kPoolShardCount) shard = detail::LeasePoolShard();
   return shard;
 }
 
