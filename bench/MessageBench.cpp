@@ -5,49 +5,21 @@
 // 1 to 1,000 Via and Route elements, whose time per element should stay flat.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cstdio>
-#include <dirent.h>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "CPoolObject.h"
-#include "CSIPMessageParser.h"
+#include "BenchCorpus.h"
 #include "PeerParsers.h"
-#include "support/ParserPools.h"
 
 namespace {
 
 using namespace SIPParserFW;
 
-std::vector<std::string> LoadCorpus() {
-  std::vector<std::string> messages;
-  const std::string folder = std::string(ORBELIN_DATA_DIR) + "/messages";
-  DIR* dir = opendir(folder.c_str());
-  if (dir == nullptr) return messages;
-  std::vector<std::string> names;
-  while (dirent* entry = readdir(dir)) {
-    std::string name = entry->d_name;
-    if (name.size() > 4 && name.compare(name.size() - 4, 4, ".sip") == 0) names.push_back(name);
-  }
-  closedir(dir);
-  std::sort(names.begin(), names.end());
-  for (const std::string& name : names) {
-    std::ifstream in(folder + "/" + name, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    messages.push_back(text.str());
-  }
-  return messages;
-}
-
-const std::vector<std::string>& Corpus() {
-  static const std::vector<std::string> corpus = LoadCorpus();
-  return corpus;
-}
+using benchcorpus::Corpus;
+using benchcorpus::ParseWrite;
+using benchcorpus::SetAllPools;
 
 std::string ToCRLF(const std::string& text) {
   std::string out;
@@ -66,17 +38,6 @@ const std::vector<std::string>& CorpusCRLF() {
     return out;
   }();
   return corpus;
-}
-
-// Switches every pool a message can reach.
-void SetAllPools(CoreFW::_EnumObjectAllocationType type);
-
-std::size_t ParseWrite(const std::string& text) {
-  CSIPMessageParser* message = CSIPMessageParser::GetAvailable();
-  message->Parse(text);
-  std::size_t written = message->ToString().size();
-  message->Release();
-  return written;
 }
 
 void BM_Vantrel(benchmark::State& state) {
@@ -136,14 +97,17 @@ void BM_ViaAndRouteElements(benchmark::State& state) {
 }
 BENCHMARK(BM_ViaAndRouteElements)->Arg(1)->Arg(10)->Arg(100)->Arg(1000);
 
-// Keeps the real time per message of every run for the summary.
+// Keeps the real time per message of every benchmark for the summary.
 class SummaryReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
-      if (run.error_occurred || run.iterations == 0) continue;
+      if (run.error_occurred || run.iterations == 0 || run.run_type == Run::RT_Aggregate) continue;
       double nsPerIteration = run.GetAdjustedRealTime() * NanosecondsPer(run.time_unit);
-      perMessage[run.benchmark_name()] = nsPerIteration / static_cast<double>(Corpus().size());
+      // With repetitions, the fastest: the one least disturbed by other load.
+      const double ns = nsPerIteration / static_cast<double>(Corpus().size());
+      double& kept = perMessage[run.benchmark_name()];
+      if (kept == 0 || ns < kept) kept = ns;
     }
     ConsoleReporter::ReportRuns(runs);
   }
@@ -189,31 +153,14 @@ void PrintSummary(const std::map<std::string, double>& t) {
   std::printf("\nPer message over %zu messages (parse + write + release):\n", Corpus().size());
   PrintLine("Vantrel, pools off", off, 0, true);
   PrintLine("Vantrel, pools on", on, 0, true);
+  if (off > 0 && on > 0) std::printf("  %-20s %8.2f\n", "pools off/pools on", off / on);
   PrintLine("libosip2", find("BM_Osip"), ours, peers::HaveOsip());
   PrintLine("sofia-sip", find("BM_Sofia"), ours, peers::HaveSofia());
 }
 
 }  // namespace
 
-namespace {
-
-void SetAllPools(CoreFW::_EnumObjectAllocationType type) {
-  ParserPools::SetObjectAllocationType(type);
-  if (type == CoreFW::OBJECT_ALLOCATION_NEW) ParserPools::ReleaseAllocatedObjects();
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  if (Corpus().empty()) {
-    std::fprintf(stderr, "no sample messages found under %s/messages\n", ORBELIN_DATA_DIR);
-    return 1;
-  }
   SummaryReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  PrintSummary(reporter.perMessage);
-  benchmark::Shutdown();
-  return 0;
+  return benchcorpus::RunWithSummary(argc, argv, reporter, [](const SummaryReporter& r) { PrintSummary(r.perMessage); });
 }

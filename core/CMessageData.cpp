@@ -24,7 +24,7 @@ CMessageData* CMessageData::GetAvailable(const void* data, unsigned int length, 
 }
 
 void CMessageData::ReleaseCMessageDataData() {
-  delete[] m_pData;
+  if (HoldsOwnBuffer()) delete[] m_pData;
   m_pData = NULL;
   m_uiDataLength = 0;
 }
@@ -32,6 +32,15 @@ void CMessageData::ReleaseCMessageDataData() {
 void CMessageData::CopyCMessageDataData(const CMessageData& other) { SetData(other.m_pData, other.m_uiDataLength); }
 
 long CMessageData::SetData(const void* data, unsigned int length) {
+  if (data != NULL && length != 0 && length < kInlineCapacity) {
+    // Moved, not copied: the bytes may be the object's own.
+    std::memmove(m_InlineData, data, length);
+    m_InlineData[length] = '\0';
+    if (HoldsOwnBuffer()) delete[] m_pData;
+    m_pData = m_InlineData;
+    m_uiDataLength = length;
+    return FW_ERR_SUCCESS;
+  }
   // The new buffer is filled before the old one goes, so the object's own
   // bytes can be given to it.
   char* fresh = NULL;
@@ -46,7 +55,7 @@ long CMessageData::SetData(const void* data, unsigned int length) {
     std::memcpy(fresh, data, length);
     fresh[length] = '\0';
   }
-  delete[] m_pData;
+  if (HoldsOwnBuffer()) delete[] m_pData;
   m_pData = fresh;
   m_uiDataLength = fresh == NULL ? 0 : length;
   return FW_ERR_SUCCESS;
@@ -56,7 +65,7 @@ long CMessageData::SetDataAddress(void* data, unsigned int length) {
   char* adopted = static_cast<char*>(data);
   bool keep = adopted != NULL && length != 0;
   // Handing the object its own buffer again must not free it.
-  if (m_pData != adopted || !keep) delete[] m_pData;
+  if (HoldsOwnBuffer() && (m_pData != adopted || !keep)) delete[] m_pData;
   m_pData = keep ? adopted : NULL;
   m_uiDataLength = keep ? length : 0;
   return 0;

@@ -8,6 +8,8 @@ namespace CoreFW {
 
 /// A pooled byte buffer that always keeps a zero byte after the bytes it
 /// holds. Its pool stays inside this library: take objects with GetAvailable.
+/// Short copies (most texts of a parsed header) live inside the object, so
+/// they cost no allocation of their own.
 class ORBELIN_API CMessageData : public AMessageData {
   ORBELIN_POOLED_CLASS(CMessageData, AMessageData)
 
@@ -26,8 +28,14 @@ class ORBELIN_API CMessageData : public AMessageData {
   unsigned int GetDataLength() const { return m_uiDataLength; }
 
  private:
+  // Bytes held outside the object, which the object frees.
+  bool HoldsOwnBuffer() const { return m_pData != NULL && m_pData != m_InlineData; }
+
   char* m_pData = NULL;
   unsigned int m_uiDataLength = 0;
+  // Room for a copy of up to kInlineCapacity - 1 bytes and its zero byte.
+  static constexpr unsigned int kInlineCapacity = 48;
+  char m_InlineData[kInlineCapacity];
 };
 
 }  // namespace CoreFW

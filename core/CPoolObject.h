@@ -1,6 +1,9 @@
 #pragma once
 
 #include <algorithm>
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <new>
 #include <set>
@@ -14,6 +17,7 @@
 #include "CScopeLockSyncronization.h"
 #include "CSyncronizationClassFactory.h"
 #include "OrbelinExport.h"
+#include "platform/FWSpinLock.h"
 #include "platform/FWTypeName.h"
 
 namespace CoreFW {
@@ -21,6 +25,71 @@ namespace CoreFW {
 /// Whether a pool keeps the objects given back (1) or deletes them (0).
 /// Every other value also pools; the fixed type makes each one a valid value.
 enum _EnumObjectAllocationType : int { OBJECT_ALLOCATION_NEW = 0, OBJECT_ALLOCATION_POOL = 1 };
+
+/// The free lists of a pool are kept in this many shards. A thread keeps to
+/// one shard, so threads that take and give back objects at the same time
+/// seldom meet on a lock or a cache line.
+constexpr unsigned kPoolShardCount = 32;
+/// Once several threads use a pool, a shard keeps at most this many free
+/// objects; the rest go to the pool's shared overflow, where any thread
+/// finds them. This bounds what a thread that gives back more than it takes
+/// (or one that has ended) holds away from the others.
+constexpr std::size_t kPoolShardLimit = 1024;
+
+namespace detail {
+
+/// How many running threads hold each shard number.
+inline std::atomic<unsigned>* PoolShardHolders() {
+  static std::atomic<unsigned> holders[kPoolShardCount];
+  return holders;
+}
+
+/// Gives the thread's shard number back when the thread ends.
+class PoolShardLease {
+ public:
+  explicit PoolShardLease(unsigned shard) : m_shard(shard) {}
+  ~PoolShardLease() { PoolShardHolders()[m_shard].fetch_sub(1, std::memory_order_relaxed); }
+  PoolShardLease(const PoolShardLease&) = delete;
+  PoolShardLease& operator=(const PoolShardLease&) = delete;
+
+ private:
+  unsigned m_shard;
+};
+
+/// A shard number for a thread that has none: the lowest that no running
+/// thread holds, else the one the fewest hold.
+inline unsigned LeasePoolShard() {
+  std::atomic<unsigned>* holders = PoolShardHolders();
+  for (;;) {
+    unsigned best = 0;
+    unsigned fewest = holders[0].load(std::memory_order_relaxed);
+    for (unsigned i = 1; i < kPoolShardCount && fewest != 0; ++i) {
+      const unsigned count = holders[i].load(std::memory_order_relaxed);
+      if (count < fewest) {
+        best = i;
+        fewest = count;
+      }
+    }
+    if (holders[best].compare_exchange_strong(fewest, fewest + 1, std::memory_order_relaxed)) {
+      static thread_local PoolShardLease lease(best);
+      return best;
+    }
+  }
+}
+
+}  // namespace detail
+
+/// The shard of the calling thread, leased on its first pool operation and
+/// given back when it ends, so that threads running at the same time hold
+/// different shards (up to kPoolShardCount of them) however many came and
+/// went before. The number sits in the static thread storage of the
+/// libraries loaded with the program, so reading it needs no call into the
+/// dynamic loader.
+inline unsigned CurrentPoolShard() {
+  static thread_local unsigned shard __attribute__((tls_model("initial-exec"))) = kPoolShardCount;
+  if (shard == kPoolShardCount) shard = detail::LeasePoolShard();
+  return shard;
+}
 
 /// The pool of one class: static members only, one set per instantiation.
 /// Each pooled class instantiates its pool once, in the library that owns the
@@ -41,6 +110,15 @@ enum _EnumObjectAllocationType : int { OBJECT_ALLOCATION_NEW = 0, OBJECT_ALLOCAT
 ///  5. A deep copy is Copy(): a new object from GetAvailable, assigned from
 ///     this one; it is given back with Release() like any other.
 ///  6. Never delete a pooled object: the pool or Release does.
+///
+/// Free objects wait in the shard of the thread that gave them back, and a
+/// thread takes from its own shard first, the lowest address first, then
+/// from the shared overflow; it never takes from another thread's shard, so
+/// threads do not pull objects back and forth. A pool used from one thread
+/// keeps every free object in that thread's shard and so reuses the lowest
+/// address first. The pool lock guards the record of every object made and
+/// the operations on the whole pool (counts, trim, release of all), which
+/// take every shard's lock too.
 template <class T>
 class CPoolObject {
  public:
@@ -66,18 +144,108 @@ class CPoolObject {
   virtual ~CPoolObject() { ReleaseAllocatedObjects(); }
 
  private:
-  // Free objects: a min-heap on the address, so the lowest address is taken
-  // first and giving an object back allocates nothing once the heap has grown.
+  // Free objects of a shard. A few are kept in any order and the lowest
+  // address found by a scan, which costs less than keeping a heap; many are
+  // kept as a min-heap on the address. Either way the lowest address is taken
+  // first, and giving an object back allocates nothing once the list has
+  // grown.
   typedef std::vector<T*> FreeObjects;
   typedef std::greater<T*> LowerAddressFirst;
   // Every object made while pooling was on, in address order.
   typedef std::set<T*> AllocatedObjects;
 
+  // One shard per cache line. `m_Count` mirrors the heap's size, so that a
+  // thread passes an empty overflow without taking its lock.
+  struct alignas(64) Shard {
+    FWSpinLock m_Lock;
+    std::atomic<std::size_t> m_Count{0};
+    FreeObjects m_Free;
+
+    // The lowest free address of the shard, marked in use; NULL when empty.
+    T* Take() {
+      FWSpinLockGuard guard(m_Lock);
+      if (m_Free.empty()) return NULL;
+      T* object;
+      if (m_bHeap) {
+        std::pop_heap(m_Free.begin(), m_Free.end(), LowerAddressFirst());
+        object = m_Free.back();
+        m_Free.pop_back();
+        // A heap is also a list in some order: scanning may take over.
+        if (m_Free.size() < kScannedAtMost / 2) m_bHeap = false;
+      } else {
+        typename FreeObjects::iterator lowest = std::min_element(m_Free.begin(), m_Free.end(), std::less<T*>());
+        object = *lowest;
+        *lowest = m_Free.back();
+        m_Free.pop_back();
+      }
+      m_Count.store(m_Free.size(), std::memory_order_relaxed);
+      object->m_bFree = false;
+      return object;
+    }
+    // Lists a free object; false when the list cannot grow.
+    bool Put(T* object) {
+      try {
+        m_Free.push_back(object);
+      } catch (const std::bad_alloc&) {
+        return false;
+      }
+      if (m_bHeap) {
+        std::push_heap(m_Free.begin(), m_Free.end(), LowerAddressFirst());
+      } else if (m_Free.size() > kScannedAtMost) {
+        std::make_heap(m_Free.begin(), m_Free.end(), LowerAddressFirst());
+        m_bHeap = true;
+      }
+      m_Count.store(m_Free.size(), std::memory_order_relaxed);
+      object->m_bFree = true;
+      return true;
+    }
+    // Forgets every free object (the caller holds the lock).
+    void Clear() {
+      m_Free.clear();
+      m_bHeap = false;
+      m_Count.store(0, std::memory_order_relaxed);
+    }
+
+    // The most free objects a shard scans rather than keeps as a heap.
+    static constexpr std::size_t kScannedAtMost = 32;
+    bool m_bHeap = false;
+  };
+  // The shards of the threads, then the overflow.
+  static const unsigned kOverflow = kPoolShardCount;
+  static const unsigned kShards = kPoolShardCount + 1;
+
+  // Holds every shard's lock, in shard order, for the length of a block.
+  class AllShardsGuard {
+   public:
+    AllShardsGuard() {
+      for (unsigned i = 0; i < kShards; ++i) m_Shards[i].m_Lock.Lock();
+    }
+    ~AllShardsGuard() {
+      for (unsigned i = kShards; i-- > 0;) m_Shards[i].m_Lock.Unlock();
+    }
+    AllShardsGuard(const AllShardsGuard&) = delete;
+    AllShardsGuard& operator=(const AllShardsGuard&) = delete;
+  };
+
   static ASyncronizationClass* CreatePoolLock(_EnumSyncronizationClassType type);
   static void DeleteObject(T* object) { delete static_cast<AObjectPoolClass*>(object); }
+    // Free objects in all shards; every shard's lock is held.
+  static std::size_t CountFree();
+  // Notes that the thread of shard `own` uses the pool; the shards in use.
+  static std::uint32_t MarkShardUsed(unsigned own) {
+    const std::uint32_t bit = std::uint32_t(1) << own;
+    const std::uint32_t used = m_UsedShards.load(std::memory_order_relaxed);
+    return (used & bit) != 0 ? used : m_UsedShards.fetch_or(bit, std::memory_order_relaxed) | bit;
+  }
+  // Forgets an object the pool will not keep (no record, then deleted).
+  static void Forget(T* object);
 
   static _EnumObjectAllocationType m_eObjectAllocationType;
-  static FreeObjects m_ObjectPool;
+  static Shard m_Shards[kShards];
+  // One bit per thread shard whose thread has used the pool while pooling:
+  // while only one is set, a single thread uses the pool and its shard has
+  // no limit.
+  static std::atomic<std::uint32_t> m_UsedShards;
   static AllocatedObjects m_ObjectAllocatedMap;
   static ASyncronizationClass* m_pObjectPoolSyncronization;
   static ALogger* m_pLogger;
@@ -86,7 +254,9 @@ class CPoolObject {
 template <class T>
 _EnumObjectAllocationType CPoolObject<T>::m_eObjectAllocationType = OBJECT_ALLOCATION_NEW;
 template <class T>
-typename CPoolObject<T>::FreeObjects CPoolObject<T>::m_ObjectPool;
+typename CPoolObject<T>::Shard CPoolObject<T>::m_Shards[kShards];
+template <class T>
+std::atomic<std::uint32_t> CPoolObject<T>::m_UsedShards(0);
 template <class T>
 typename CPoolObject<T>::AllocatedObjects CPoolObject<T>::m_ObjectAllocatedMap;
 template <class T>
@@ -102,21 +272,31 @@ ASyncronizationClass* CPoolObject<T>::CreatePoolLock(_EnumSyncronizationClassTyp
 }
 
 template <class T>
-T* CPoolObject<T>::GetAvailable() {
-  if (m_eObjectAllocationType == OBJECT_ALLOCATION_NEW) return new (std::nothrow) T;
-  T* object = NULL;
+std::size_t CPoolObject<T>::CountFree() {
+  std::size_t count = 0;
+  for (unsigned i = 0; i < kShards; ++i) count += m_Shards[i].m_Free.size();
+  return count;
+}
+
+template <class T>
+void CPoolObject<T>::Forget(T* object) {
   {
     CScopeLockSyncronization guard(m_pObjectPoolSyncronization);
-    if (!m_ObjectPool.empty()) {
-      std::pop_heap(m_ObjectPool.begin(), m_ObjectPool.end(), LowerAddressFirst());
-      object = m_ObjectPool.back();
-      m_ObjectPool.pop_back();
-    }
+    m_ObjectAllocatedMap.erase(object);
   }
-  if (object != NULL) {
-    object->m_bFree = false;
-    return object;
+  DeleteObject(object);
+}
+
+template <class T>
+T* CPoolObject<T>::GetAvailable() {
+  if (m_eObjectAllocationType == OBJECT_ALLOCATION_NEW) return new (std::nothrow) T;
+  const unsigned own = CurrentPoolShard();
+  MarkShardUsed(own);
+  T* object = m_Shards[own].Take();
+  if (object == NULL && m_Shards[kOverflow].m_Count.load(std::memory_order_relaxed) != 0) {
+    object = m_Shards[kOverflow].Take();
   }
+  if (object != NULL) return object;
 
   // Constructed outside the lock; only the record is made under it.
   object = new (std::nothrow) T;
@@ -140,41 +320,60 @@ T* CPoolObject<T>::GetAvailable() {
 template <class T>
 void CPoolObject<T>::Release(T* object) {
   if (object == NULL) return;
-  if (object->IsPooled()) {
-    CScopeLockSyncronization guard(m_pObjectPoolSyncronization);
+  if (!object->IsPooled()) {
+    DeleteObject(object);
+    return;
+  }
+  if (m_eObjectAllocationType == OBJECT_ALLOCATION_NEW) {
+    // Pooling switched off since it was made: forgotten before it is deleted,
+    // so no later operation deletes it again. One that is free already stays
+    // listed until a trim or the release of all.
+    bool free = false;
+    {
+      CScopeLockSyncronization guard(m_pObjectPoolSyncronization);
+      free = object->m_bFree;
+    }
+    if (!free) Forget(object);
+    return;
+  }
+  const unsigned own = CurrentPoolShard();
+  const bool alone = MarkShardUsed(own) == (std::uint32_t(1) << own);
+  Shard& shard = m_Shards[own];
+  bool overflow = false;
+  {
+    FWSpinLockGuard guard(shard.m_Lock);
     // Given back again while free: it is listed once already.
     if (object->m_bFree) return;
-    if (m_eObjectAllocationType != OBJECT_ALLOCATION_NEW) {
-      try {
-        m_ObjectPool.push_back(object);
-        std::push_heap(m_ObjectPool.begin(), m_ObjectPool.end(), LowerAddressFirst());
-        object->m_bFree = true;
-        return;
-      } catch (const std::bad_alloc&) {
-        // No room to list it: it leaves the pool instead.
-      }
-    }
-    // Forgotten before it is deleted, so no later operation deletes it again
-    // (pooling switched off since it was made, or no room in the free list).
-    m_ObjectAllocatedMap.erase(object);
+    overflow = !alone && shard.m_Free.size() >= kPoolShardLimit;
+    if (!overflow && shard.Put(object)) return;
   }
-  DeleteObject(object);
+  if (overflow) {
+    FWSpinLockGuard guard(m_Shards[kOverflow].m_Lock);
+    if (m_Shards[kOverflow].Put(object)) return;
+  }
+  // No room to list it: it leaves the pool instead.
+  Forget(object);
 }
 
 template <class T>
 void CPoolObject<T>::ReleaseAllocatedObjects() {
   CScopeLockSyncronization guard(m_pObjectPoolSyncronization);
+  {
+    AllShardsGuard shards;
+    for (unsigned i = 0; i < kShards; ++i) m_Shards[i].Clear();
+    m_UsedShards.store(0, std::memory_order_relaxed);
+  }
   for (typename AllocatedObjects::iterator it = m_ObjectAllocatedMap.begin(); it != m_ObjectAllocatedMap.end(); ++it) {
     DeleteObject(*it);
   }
   m_ObjectAllocatedMap.clear();
-  m_ObjectPool.clear();
 }
 
 template <class T>
 int CPoolObject<T>::GetObjectPoolSize() {
   CScopeLockSyncronization guard(m_pObjectPoolSyncronization);
-  return static_cast<int>(m_ObjectPool.size());
+  AllShardsGuard shards;
+  return static_cast<int>(CountFree());
 }
 
 template <class T>
@@ -202,15 +401,29 @@ void CPoolObject<T>::ReleasePooledObjects(double percent, ALogger* logger) {
   int remaining = 0;
   {
     CScopeLockSyncronization guard(m_pObjectPoolSyncronization);
-    pooled = static_cast<int>(m_ObjectPool.size());
-    allocated = static_cast<int>(m_ObjectAllocatedMap.size());
-    if (allocated > 0 && pooled > 0 && (percent / 100.0) * allocated <= pooled) {
-      released = 1;
-      std::sort(m_ObjectPool.begin(), m_ObjectPool.end());
-      for (typename FreeObjects::iterator it = m_ObjectPool.begin(); it != m_ObjectPool.end(); ++it) {
-        if (m_ObjectAllocatedMap.erase(*it) != 0) DeleteObject(*it);
+    // The free lists are taken out whole (a swap allocates nothing) and the
+    // objects deleted after the shards are open again: a destructor gives
+    // the objects it owns back to their own pools.
+    FreeObjects taken[kShards];
+    {
+      AllShardsGuard shards;
+      pooled = static_cast<int>(CountFree());
+      allocated = static_cast<int>(m_ObjectAllocatedMap.size());
+      if (allocated > 0 && pooled > 0 && (percent / 100.0) * allocated <= pooled) {
+        released = 1;
+        for (unsigned i = 0; i < kShards; ++i) {
+          taken[i].swap(m_Shards[i].m_Free);
+          m_Shards[i].Clear();
+        }
       }
-      m_ObjectPool.clear();
+    }
+    if (released != 0) {
+      for (unsigned i = 0; i < kShards; ++i) {
+        std::sort(taken[i].begin(), taken[i].end());
+        for (typename FreeObjects::iterator it = taken[i].begin(); it != taken[i].end(); ++it) {
+          if (m_ObjectAllocatedMap.erase(*it) != 0) DeleteObject(*it);
+        }
+      }
       remaining = static_cast<int>(m_ObjectAllocatedMap.size());
     }
   }

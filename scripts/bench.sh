@@ -2,7 +2,9 @@
 # Builds and runs the benchmarks, with the two peer SIP parsers the message
 # benchmark compares against and the logging library the logger benchmark
 # compares against (benchmark-only packages): bash scripts/bench.sh
-# Extra arguments go to the benchmark programs (e.g. --benchmark_min_time=2).
+# Extra arguments go to the benchmark programs (e.g. --benchmark_min_time=2;
+# with --benchmark_repetitions=5 the message summaries keep the fastest
+# repetition of each benchmark, the one least disturbed by other load).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -13,6 +15,7 @@ cmake --build "$build" -j "$(nproc)"
 # Every program; each compares with its peer in the same run.
 "$build/bench/HeaderParsersBench" "$@"
 "$build/bench/MessageBench" "$@"
+"$build/bench/ThreadedMessageBench" "$@"
 "$build/bench/LoggerBench" "$@"
 "$build/bench/MessageProcessorBench" "$@"
 "$build/bench/TimerBench" "$@"

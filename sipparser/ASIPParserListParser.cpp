@@ -75,13 +75,18 @@ long ASIPParserListParser::Parse(const std::string& text) {
   // The element for the next item: taken before its item is cut, since only
   // elements that read an address in "<" and ">" keep a delimiter there.
   ASIPParser* element = NULL;
+  // Every element of a list is of one class: its kind is asked once.
   bool brackets = false;
+  bool kindKnown = false;
   bool parsed = false;
   while (scanner.Next(piece)) {
     if (element == NULL) {
       const long result = QueryAvailableParser(&element);
       if (result != SIP_ERR_SUCCESS) return result;
-      brackets = dynamic_cast<CSIPFromParser*>(element) != NULL || dynamic_cast<CSIPInfoParser*>(element) != NULL;
+      if (!kindKnown) {
+        brackets = dynamic_cast<CSIPFromParser*>(element) != NULL || dynamic_cast<CSIPInfoParser*>(element) != NULL;
+        kindKnown = true;
+      }
     }
     // A delimiter inside a quoted string (or such brackets) ends no item.
     // Items reach their element without the blanks and tabs around them;

@@ -60,7 +60,11 @@ class SIPEnclosure {
 
   /// Whether a scan of `text` can find anything open at all.
   bool MayOpen(std::string_view text) const {
-    return text.find_first_of(m_bBrackets ? "\"<" : "\"") != std::string_view::npos;
+    // One pass over the bytes: a set search would call memchr per byte.
+    for (const char c : text) {
+      if (c == '"' || (c == '<' && m_bBrackets)) return true;
+    }
+    return false;
   }
 
  private:
@@ -93,9 +97,12 @@ inline std::size_t FindUnquoted(std::string_view text, char wanted, std::size_t 
 
 /// Blanks and tabs off both ends.
 inline std::string_view TrimBlanksAndTabs(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return std::string_view();
-  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+  std::size_t first = 0;
+  std::size_t end = text.size();
+  while (first < end && (text[first] == ' ' || text[first] == '\t')) ++first;
+  if (first == end) return std::string_view();
+  while (end > first && (text[end - 1] == ' ' || text[end - 1] == '\t')) --end;
+  return text.substr(first, end - first);
 }
 
 class SIPItemScanner : public CoreFW::FWTokenScanner {

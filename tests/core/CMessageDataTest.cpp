@@ -60,14 +60,20 @@ TEST(CMessageDataTest, SetDataCopiesAndTerminates) {
 }
 
 // Without room for the new bytes the object holds none (not the old ones)
-// and says so; GetAvailable with bytes then gives no object.
+// and says so; GetAvailable with bytes then gives no object. Bytes too many
+// to be kept inside the object need room of their own; a short copy needs
+// none and succeeds all the same.
 TEST(CMessageDataTest, SetDataWithoutMemoryEmptiesAndReportsIt) {
+  const std::string longText(200, 'n');
   CMessageData* data = CMessageData::GetAvailable("old", 3, 0);
   long result = 0;
+  long shortResult = 0;
   {
     testsupport::PoolsRunDry dry(0);
-    result = data->SetData("new", 3);
+    shortResult = data->SetData("short", 5);
+    result = data->SetData(longText.data(), static_cast<unsigned int>(longText.size()));
   }
+  EXPECT_EQ(shortResult, 0);
   EXPECT_EQ(result, CoreFW::FW_ERR_Q_CLASS_NOT_ENOUGH_MEMORY);
   EXPECT_EQ(data->GetData(), nullptr);
   EXPECT_EQ(data->GetDataLength(), 0u);
@@ -76,7 +82,39 @@ TEST(CMessageDataTest, SetDataWithoutMemoryEmptiesAndReportsIt) {
   data->Release();
 
   testsupport::PoolsRunDry dry(1);  // the object, not its bytes
-  EXPECT_EQ(CMessageData::GetAvailable("abc", 3, 7), nullptr);
+  EXPECT_EQ(CMessageData::GetAvailable(longText.data(), static_cast<unsigned int>(longText.size()), 7), nullptr);
+}
+
+// Bytes kept inside the object and bytes in a buffer of their own, and
+// every change between the two: the object's own bytes given back to it
+// (whole or in part), long after short, short after long, a copy of each.
+TEST(CMessageDataTest, ShortAndLongBytesReplaceEachOther) {
+  const std::string longText(100, 'L');
+  CMessageData* data = CMessageData::GetAvailable("short", 5, 0);
+  data->SetData(data->GetData(), 3);
+  EXPECT_EQ(Held(data), "sho");
+  data->SetData(longText.data(), static_cast<unsigned int>(longText.size()));
+  EXPECT_EQ(Held(data), longText);
+  data->SetData(static_cast<const char*>(data->GetData()) + 90, 10);
+  EXPECT_EQ(Held(data), std::string(10, 'L'));
+  data->SetData(longText.data(), static_cast<unsigned int>(longText.size()));
+  data->SetData(data->GetData(), data->GetDataLength());
+  EXPECT_EQ(Held(data), longText);
+  CMessageData* copy = static_cast<CMessageData*>(data->Copy());
+  ASSERT_NE(copy, nullptr);
+  EXPECT_NE(copy->GetData(), data->GetData());
+  EXPECT_EQ(Held(copy), longText);
+  copy->SetData("x", 1);
+  CMessageData* shortCopy = static_cast<CMessageData*>(copy->Copy());
+  EXPECT_NE(shortCopy->GetData(), copy->GetData());
+  EXPECT_EQ(Held(shortCopy), "x");
+  // An adopted buffer replaces bytes held inside the object.
+  char* adopted = new char[4]{'a', 'b', 'c', '\0'};
+  shortCopy->SetDataAddress(adopted, 3);
+  EXPECT_EQ(shortCopy->GetData(), adopted);
+  shortCopy->Release();
+  copy->Release();
+  data->Release();
 }
 
 TEST(CMessageDataTest, GetAvailableWithNoBytesKeepsStatus) {

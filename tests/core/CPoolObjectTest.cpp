@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <new>
 #include <condition_variable>
+#include <string>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -120,12 +122,18 @@ TEST_F(PoolTest, PooledObjectIsResetAndHandedOutAgain) {
   b->Release();
 }
 
+// Also past the number of free objects a thread keeps once several threads
+// share a pool: one thread alone keeps them all.
 TEST_F(PoolTest, LowestAddressIsReusedFirst) {
-  Pool::SetObjectAllocationType(CoreFW::OBJECT_ALLOCATION_POOL);
-  std::vector<Item*> items = TakeAndReturn(5);
-  std::sort(items.begin(), items.end());
-  for (Item* expected : items) EXPECT_EQ(Item::GetAvailable(), expected);
-  for (Item* item : items) item->Release();
+  for (int count : {5, static_cast<int>(CoreFW::kPoolShardLimit) + 8}) {
+    SCOPED_TRACE(count);
+    Pool::SetObjectAllocationType(CoreFW::OBJECT_ALLOCATION_POOL);
+    std::vector<Item*> items = TakeAndReturn(count);
+    std::sort(items.begin(), items.end());
+    for (Item* expected : items) ASSERT_EQ(Item::GetAvailable(), expected);
+    for (Item* item : items) item->Release();
+    Pool::ReleaseAllocatedObjects();
+  }
 }
 
 // Threads taking and giving back objects of one pool at once: no object is
@@ -173,6 +181,146 @@ TEST_F(PoolTest, ThreadsShareOnePoolWithoutHandingAnObjectOutTwice) {
   EXPECT_EQ(clashes, 0);
   EXPECT_LE(Pool::GetObjectAllocatedSize(), kThreads * kHeld);
   EXPECT_EQ(Pool::GetObjectPoolSize(), Pool::GetObjectAllocatedSize());
+}
+
+// A pooled class that counts its living objects, so a test sees what a
+// pool operation deleted.
+class Counted : public CoreFW::AMessageData {
+  ORBELIN_POOLED_CLASS(Counted, CoreFW::AMessageData)
+
+ public:
+  static std::atomic<int> living;
+};
+
+std::atomic<int> Counted::living(0);
+ORBELIN_POOLED_ACCESS(Counted, CoreFW::AMessageData)
+Counted::Counted() : AMessageData() { ++living; }
+Counted::Counted(const Counted& other) : AMessageData(other) { ++living; }
+Counted& Counted::operator=(const Counted& other) {
+  AMessageData::operator=(other);
+  return *this;
+}
+Counted::~Counted() { --living; }
+void Counted::ReleaseParameters() { AMessageData::ReleaseParameters(); }
+void Counted::ReleaseCountedData() {}
+void Counted::CopyCountedData(const Counted&) {}
+
+using CountedPool = CPoolObject<Counted>;
+
+// Runs `work(t)` on `threads` threads at once and joins them.
+template <class Work>
+void OnThreads(int threads, Work work) {
+  std::vector<std::thread> running;
+  for (int t = 0; t < threads; ++t) running.emplace_back(work, t);
+  for (std::thread& thread : running) thread.join();
+}
+
+class SharedPoolTest : public ::testing::Test {
+ protected:
+  void SetUp() override { CountedPool::SetObjectAllocationType(CoreFW::OBJECT_ALLOCATION_POOL); }
+  void TearDown() override {
+    CountedPool::ReleaseAllocatedObjects();
+    CountedPool::SetObjectAllocationType(CoreFW::OBJECT_ALLOCATION_NEW);
+    EXPECT_EQ(Counted::living.load(), 0);
+  }
+
+  // Each of `threads` threads takes `each` objects and gives them back.
+  static void FreeOnThreads(int threads, int each) {
+    OnThreads(threads, [each](int) {
+      std::vector<Counted*> held;
+      for (int i = 0; i < each; ++i) held.push_back(Counted::GetAvailable());
+      for (Counted* c : held) c->Release();
+    });
+  }
+};
+
+// Objects given back on other threads, some of them beyond what one thread
+// keeps: the counts are exact, and a trim and the release of all reach
+// every one of them, wherever it waits.
+TEST_F(SharedPoolTest, CountsTrimAndReleaseOfAllReachObjectsFreedOnOtherThreads) {
+  const int kThreads = 4;
+  const int kEach = static_cast<int>(CoreFW::kPoolShardLimit) + 50;
+  for (bool trim : {true, false}) {
+    SCOPED_TRACE(trim ? "trim" : "release of all");
+    Counted* inUse = Counted::GetAvailable();
+    FreeOnThreads(kThreads, kEach);
+    // A thread may have reused what one that ended earlier gave back.
+    const int made = CountedPool::GetObjectAllocatedSize();
+    EXPECT_GT(made, kEach);
+    EXPECT_LE(made, kThreads * kEach + 1);
+    EXPECT_EQ(CountedPool::GetObjectPoolSize(), made - 1);
+    EXPECT_EQ(Counted::living.load(), made);
+    if (trim) {
+      RecordingLogger logger;
+      CountedPool::ReleasePooledObjects(50, &logger);
+      ASSERT_EQ(logger.lines.size(), 2u);
+      EXPECT_NE(logger.lines[1].text.find("POOLED_SIZE: " + std::to_string(made - 1) + "\t"), std::string::npos);
+      EXPECT_NE(logger.lines[1].text.find("OBJECT_RELEASED: 1\t REMAIN_ALLOC_SIZE: 1\t"), std::string::npos);
+      EXPECT_EQ(CountedPool::GetObjectPoolSize(), 0);
+      EXPECT_EQ(CountedPool::GetObjectAllocatedSize(), 1);
+      EXPECT_EQ(Counted::living.load(), 1);
+      inUse->Release();
+      EXPECT_EQ(CountedPool::GetObjectPoolSize(), 1);
+    } else {
+      CountedPool::ReleaseAllocatedObjects();
+      EXPECT_EQ(CountedPool::GetObjectPoolSize(), 0);
+      EXPECT_EQ(CountedPool::GetObjectAllocatedSize(), 0);
+      EXPECT_EQ(Counted::living.load(), 0);
+    }
+    CountedPool::ReleaseAllocatedObjects();
+  }
+}
+
+// A thread that gives back more than it takes (objects made on another
+// thread) keeps only a bounded number: the rest are found by the thread that
+// takes them, which makes no new ones while those wait.
+TEST_F(SharedPoolTest, ObjectsGivenBackElsewhereReachTheThreadThatTakes) {
+  const int kRounds = 3;
+  const int kBatch = static_cast<int>(CoreFW::kPoolShardLimit) * 2;
+  std::vector<Counted*> batch;
+  for (int round = 0; round < kRounds; ++round) {
+    // Made (or reused) here, given back on another thread.
+    for (int i = 0; i < kBatch; ++i) batch.push_back(Counted::GetAvailable());
+    OnThreads(1, [&batch](int) {
+      for (Counted* c : batch) c->Release();
+    });
+    batch.clear();
+  }
+  // The giving thread kept at most its share; this thread made the first
+  // batch, and after that only what the giving thread kept back.
+  EXPECT_LE(CountedPool::GetObjectAllocatedSize(),
+            kBatch + (kRounds - 1) * static_cast<int>(CoreFW::kPoolShardLimit));
+  EXPECT_EQ(CountedPool::GetObjectPoolSize(), CountedPool::GetObjectAllocatedSize());
+}
+
+// While threads take and give back, the counts read on another thread are
+// always a state the pool was in: never more free objects than made ones.
+TEST_F(SharedPoolTest, CountsReadDuringUseAreConsistent) {
+  const int kThreads = 4;
+  std::atomic<int> running(kThreads);
+  std::atomic<int> inconsistent(0);
+  std::thread reader([&] {
+    while (running.load() > 0) {
+      // Objects are only added while the threads run: the made count never
+      // falls, and a free count above a made count read after it is wrong.
+      const int before = CountedPool::GetObjectAllocatedSize();
+      const int free = CountedPool::GetObjectPoolSize();
+      const int after = CountedPool::GetObjectAllocatedSize();
+      if (free > after || before > after) ++inconsistent;
+    }
+  });
+  OnThreads(kThreads, [&running](int t) {
+    std::vector<Counted*> held;
+    for (int round = 0; round < 200; ++round) {
+      for (int i = 0; i < 8 + t; ++i) held.push_back(Counted::GetAvailable());
+      for (Counted* c : held) c->Release();
+      held.clear();
+    }
+    --running;
+  });
+  reader.join();
+  EXPECT_EQ(inconsistent.load(), 0);
+  EXPECT_EQ(CountedPool::GetObjectPoolSize(), CountedPool::GetObjectAllocatedSize());
 }
 
 TEST_F(PoolTest, ObjectMadeWhilePoolingWasOffIsDeletedNotKept) {
