@@ -175,14 +175,20 @@ TEST(ApplicationLifecycleTest, AnObjectThatNeverOpensKeepsTheApplicationOpening)
   application.objects = {&a, &silent};
   ASSERT_EQ(application.Initialize(), 0);
   ASSERT_EQ(application.Start(), 0);
+  std::future<void> stopped = application.stopped.get_future();
   ASSERT_EQ(application.Open(), 0);
-  // Wait until A's opened notification has been handled by the application.
-  for (int i = 0; i < 2000 && !logger.Has(0xFF05000C); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  ASSERT_TRUE(logger.Has(0xFF05000C));
-  EXPECT_TRUE(a.IsOpen());
+  // The application marks A open when it handles A's opened notification.
+  const auto deadline = std::chrono::steady_clock::now() + kTestWait;
+  while (!a.IsOpen() && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+  ASSERT_TRUE(a.IsOpen());
   EXPECT_FALSE(silent.IsOpen());
   EXPECT_FALSE(application.IsRunning());
-  EXPECT_FALSE(logger.Has(0xFF050005));  // never made running
+  // Stop and Close run behind that notification on APP_PROCESSOR: once the
+  // application has stopped, it is known never to have been made running.
+  application.Stop();
+  application.Close();
+  ASSERT_TRUE(Ready(stopped));
+  EXPECT_FALSE(logger.Has(0xFF050005));  // MakeApplicationRunning never ran
 }
 
 TEST(ApplicationLifecycleTest, FailingOnStartedStaysOpenedWithoutNotifying) {
