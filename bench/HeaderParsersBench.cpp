@@ -7,11 +7,11 @@
 
 #include "CPoolObject.h"
 #include "CSIPAllowParser.h"
-#include "CSIPParamListParser.h"
 #include "CSIPCSeqParser.h"
 #include "CSIPCallIDParser.h"
 #include "CSIPContentLengthParser.h"
 #include "CSIPInReplyToParser.h"
+#include "CSIPParamListParser.h"
 #include "CSIPStringDataParser.h"
 #include "CSIPSubjectParser.h"
 

@@ -166,7 +166,8 @@ void PrintSummary(const std::map<std::string, double>& t) {
   double spd = Find(t, "BM_Spdlog");
   std::printf("\nPer line written to a file:\n");
   if (ours > 0) std::printf("  CLogger, caller's thread, 64 KiB bursts  %8.0f ns  (%.0f lines/s)\n", ours, 1e9 / ours);
-  if (every > 0) std::printf("  CLogger, caller's thread, every line     %8.0f ns  (%.0f lines/s)\n", every, 1e9 / every);
+  if (every > 0)
+    std::printf("  CLogger, caller's thread, every line     %8.0f ns  (%.0f lines/s)\n", every, 1e9 / every);
   if (processor > 0) {
     std::printf("  CLogger, its processor, 64 KiB bursts    %8.0f ns  (%.0f lines/s)\n", processor, 1e9 / processor);
   }

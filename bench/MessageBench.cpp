@@ -90,9 +90,9 @@ void BM_ViaAndRouteElements(benchmark::State& state) {
   SetAllPools(CoreFW::OBJECT_ALLOCATION_POOL);
   const std::string text = ManyElements(static_cast<int>(state.range(0)));
   for (auto _ : state) benchmark::DoNotOptimize(ParseWrite(text));
-  state.counters["per_element"] = benchmark::Counter(static_cast<double>(2 * state.range(0)),
-                                                     benchmark::Counter::kIsIterationInvariantRate |
-                                                         benchmark::Counter::kInvert);
+  state.counters["per_element"] =
+      benchmark::Counter(static_cast<double>(2 * state.range(0)),
+                         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   SetAllPools(CoreFW::OBJECT_ALLOCATION_NEW);
 }
 BENCHMARK(BM_ViaAndRouteElements)->Arg(1)->Arg(10)->Arg(100)->Arg(1000);
@@ -162,5 +162,6 @@ void PrintSummary(const std::map<std::string, double>& t) {
 
 int main(int argc, char** argv) {
   SummaryReporter reporter;
-  return benchcorpus::RunWithSummary(argc, argv, reporter, [](const SummaryReporter& r) { PrintSummary(r.perMessage); });
+  return benchcorpus::RunWithSummary(argc, argv, reporter,
+                                     [](const SummaryReporter& r) { PrintSummary(r.perMessage); });
 }

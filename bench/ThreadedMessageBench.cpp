@@ -62,10 +62,9 @@ double Find(const std::map<std::pair<int, int>, double>& t, int pooled, int thre
 }
 
 void PrintSummary(const std::map<std::pair<int, int>, double>& t) {
-  std::printf("\nMessages per second, all threads together (%zu messages per round, %u processors):\n",
-              Corpus().size(), std::thread::hardware_concurrency());
-  std::printf("  %-8s %12s %8s %12s %8s %14s\n", "threads", "pools off", "scaling", "pools on", "scaling",
-              "on/off");
+  std::printf("\nMessages per second, all threads together (%zu messages per round, %u processors):\n", Corpus().size(),
+              std::thread::hardware_concurrency());
+  std::printf("  %-8s %12s %8s %12s %8s %14s\n", "threads", "pools off", "scaling", "pools on", "scaling", "on/off");
   for (int threads : kThreadCounts) {
     const double off = Find(t, 0, threads);
     const double on = Find(t, 1, threads);

@@ -48,12 +48,14 @@ long AApplicationState::Stop(AApplication* application) {
 }
 
 long AApplicationState::OnMessageProcessorStarted(AApplication* application, AObserverSubject*) {
-  return Reject(application, 0xFF040006, "AApplicationState::OnMessageProcessorStarted():ERR\tInvalid Command For State",
+  return Reject(application, 0xFF040006,
+                "AApplicationState::OnMessageProcessorStarted():ERR\tInvalid Command For State",
                 FW_ERR_APP_STATE_MSG_PROC_STARTED);
 }
 
 long AApplicationState::OnMessageProcessorStopped(AApplication* application, AObserverSubject*) {
-  return Reject(application, 0xFF040007, "AApplicationState::OnMessageProcessorStopped():ERR\tInvalid Command For State",
+  return Reject(application, 0xFF040007,
+                "AApplicationState::OnMessageProcessorStopped():ERR\tInvalid Command For State",
                 FW_ERR_APP_STATE_MSG_PROC_STOPPED);
 }
 

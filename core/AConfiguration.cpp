@@ -36,8 +36,7 @@ void AConfiguration::ReadItemLines(const std::string& path, const std::function<
   if (file.bad()) throw new CBaseException("file " + path + " could not open", 0);
 }
 
-bool AConfiguration::WriteConfigurationFile(const std::string& path,
-                                            const std::function<void(std::ostream&)>& items) {
+bool AConfiguration::WriteConfigurationFile(const std::string& path, const std::function<void(std::ostream&)>& items) {
   std::ofstream file(path.c_str(), std::ios::out | std::ios::trunc);
   if (!file.is_open()) return false;
   WriteStaticDataToFile(file);

@@ -112,7 +112,8 @@ bool ALogger::IsAllowLogging(unsigned long logID, _EnumLogLevelType level) {
   if (item != NULL) return item->GetLogSubLevelType() <= m_iLogSubLevelType;
   // Complained about under ID 0, which never complains itself.
   if (GetLogUnDefinedLogConfigurationItem() && logID != 0) {
-    LogMessage(0, LOG_LEVEL_ERR, "ALogger::IsAllowLogging:ERR\t The LogID : 0x%08x \tnot found in Log Configuration File",
+    LogMessage(0, LOG_LEVEL_ERR,
+               "ALogger::IsAllowLogging:ERR\t The LogID : 0x%08x \tnot found in Log Configuration File",
                static_cast<unsigned int>(logID));
   }
   return true;

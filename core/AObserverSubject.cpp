@@ -31,8 +31,7 @@ AMessageData* CopyOf(AMessageData* data) { return data == NULL ? NULL : data->Co
 
 // A notification message for one observer; the copy of the data is given
 // back when no message can be had.
-CMessage* NotificationFor(long notificationID, AMessageHandler* observer, AMessageData* data,
-                          AMessageSource* source) {
+CMessage* NotificationFor(long notificationID, AMessageHandler* observer, AMessageData* data, AMessageSource* source) {
   AMessageData* copy = CopyOf(data);
   CMessage* message = CMessage::GetAvailable(notificationID, MESSAGE_TYPE_NOTIFICATION, observer, copy, source);
   if (message == NULL && copy != NULL) copy->Release();
@@ -52,8 +51,7 @@ AObserverSubject::~AObserverSubject() {
   m_pSyncronizationObject = NULL;
 }
 
-AObserverSubject::ObserverList::iterator AObserverSubject::FindObserver(ObserverList& list,
-                                                                        AMessageHandler* observer) {
+AObserverSubject::ObserverList::iterator AObserverSubject::FindObserver(ObserverList& list, AMessageHandler* observer) {
   ObserverList::iterator it = list.begin();
   while (it != list.end() && it->first != observer) ++it;
   return it;

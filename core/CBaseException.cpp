@@ -4,7 +4,8 @@ namespace CoreFW {
 
 CBaseException::CBaseException() : m_iExceptionID(0) {}
 
-CBaseException::CBaseException(const std::string& message, int id) : m_strExceptionMessage(message), m_iExceptionID(id) {}
+CBaseException::CBaseException(const std::string& message, int id)
+    : m_strExceptionMessage(message), m_iExceptionID(id) {}
 
 CBaseException::CBaseException(const CBaseException& other)
     : m_strExceptionMessage(other.m_strExceptionMessage), m_iExceptionID(other.m_iExceptionID) {}

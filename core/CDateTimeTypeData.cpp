@@ -1,6 +1,5 @@
 #include "CDateTimeTypeData.h"
 
-
 namespace CoreFW {
 
 ORBELIN_POOLED_LIFECYCLE(CDateTimeTypeData, AMessageData)

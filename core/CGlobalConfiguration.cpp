@@ -74,8 +74,10 @@ long CGlobalConfiguration::WriteStaticDataToFile(std::ofstream& stream) {
   stream << "$           ------------- : Tessaly (Asynchronous) Global Parameter Configuration File : "
             "--------------------------"
          << "\n\n";
-  stream << "$  Column No.- 1  :  Global Parameter Name" << "\n";
-  stream << "$  Column No.- 2  :  Global Parameter Value" << "\n\n";
+  stream << "$  Column No.- 1  :  Global Parameter Name"
+         << "\n";
+  stream << "$  Column No.- 2  :  Global Parameter Value"
+         << "\n\n";
   stream << "$" << std::string(113, '*') << "\n\n";
   return FW_ERR_SUCCESS;
 }

@@ -18,9 +18,7 @@ std::mutex g_errorMapLock;
 
 // The framework library's error names in registration order. 0xFFF0B004 has
 // no name.
-const FWDefinitionEntry kCoreErrors[] = {
-    ORBELIN_FW_ERROR_CODES(FW_DEFINITION_TABLE_ROW)
-};
+const FWDefinitionEntry kCoreErrors[] = {ORBELIN_FW_ERROR_CODES(FW_DEFINITION_TABLE_ROW)};
 
 }  // namespace
 

@@ -15,9 +15,7 @@ namespace {
 std::mutex g_messageMapLock;
 
 // The framework library's message names in registration order.
-const FWDefinitionEntry kCoreMessages[] = {
-    ORBELIN_FW_MESSAGE_IDS(FW_DEFINITION_TABLE_ROW)
-};
+const FWDefinitionEntry kCoreMessages[] = {ORBELIN_FW_MESSAGE_IDS(FW_DEFINITION_TABLE_ROW)};
 
 }  // namespace
 

@@ -104,8 +104,8 @@ bool ShiftDate(const ptime& in, bool subtract, long years, long months, long day
   }
 }
 
-_EnumDateTimeErrorCode ShiftText(const std::string& in, bool subtract, long years, long months, long days,
-                                 long hours, long minutes, long seconds, std::string& out) {
+_EnumDateTimeErrorCode ShiftText(const std::string& in, bool subtract, long years, long months, long days, long hours,
+                                 long minutes, long seconds, std::string& out) {
   // Read before clearing: `in` and `out` may be one string.
   ptime start;
   _EnumDateTimeErrorCode read = CKvDateTime::StringToPosixTime(in, start);
@@ -124,8 +124,7 @@ __int128 DifferenceInMSec(const FWTimeB64& a, const FWTimeB64& b) {
 }
 
 _EnumDateTimeErrorCode StoreDifference(__int128 difference, std::int64_t* out) {
-  if (difference < std::numeric_limits<std::int64_t>::min() ||
-      difference > std::numeric_limits<std::int64_t>::max()) {
+  if (difference < std::numeric_limits<std::int64_t>::min() || difference > std::numeric_limits<std::int64_t>::max()) {
     *out = 0;
     return DATE_TIME_ERR_CONVERSION;
   }
@@ -320,8 +319,8 @@ _EnumDateTimeErrorCode CKvDateTime::AddDate(const std::string& in, long years, l
   return ShiftText(in, false, years, months, days, hours, minutes, seconds, out);
 }
 
-_EnumDateTimeErrorCode CKvDateTime::SubtractDate(const std::string& in, long years, long months, long days,
-                                                 long hours, long minutes, long seconds, std::string& out) {
+_EnumDateTimeErrorCode CKvDateTime::SubtractDate(const std::string& in, long years, long months, long days, long hours,
+                                                 long minutes, long seconds, std::string& out) {
   return ShiftText(in, true, years, months, days, hours, minutes, seconds, out);
 }
 
@@ -332,16 +331,12 @@ _EnumDateTimeErrorCode CKvDateTime::AddDate(const FWTimeB64& in, long years, lon
   std::memset(&out, 0, sizeof out);
   // offset = ((((years*12 + months)*30 + days)*24 + hours)*60 + minutes)*60 + seconds
   std::int64_t offset = 0;
-  bool overflow = __builtin_mul_overflow(years, std::int64_t{12}, &offset) ||
-                  __builtin_add_overflow(offset, months, &offset) ||
-                  __builtin_mul_overflow(offset, std::int64_t{30}, &offset) ||
-                  __builtin_add_overflow(offset, days, &offset) ||
-                  __builtin_mul_overflow(offset, std::int64_t{24}, &offset) ||
-                  __builtin_add_overflow(offset, hours, &offset) ||
-                  __builtin_mul_overflow(offset, std::int64_t{60}, &offset) ||
-                  __builtin_add_overflow(offset, minutes, &offset) ||
-                  __builtin_mul_overflow(offset, std::int64_t{60}, &offset) ||
-                  __builtin_add_overflow(offset, seconds, &offset);
+  bool overflow =
+      __builtin_mul_overflow(years, std::int64_t{12}, &offset) || __builtin_add_overflow(offset, months, &offset) ||
+      __builtin_mul_overflow(offset, std::int64_t{30}, &offset) || __builtin_add_overflow(offset, days, &offset) ||
+      __builtin_mul_overflow(offset, std::int64_t{24}, &offset) || __builtin_add_overflow(offset, hours, &offset) ||
+      __builtin_mul_overflow(offset, std::int64_t{60}, &offset) || __builtin_add_overflow(offset, minutes, &offset) ||
+      __builtin_mul_overflow(offset, std::int64_t{60}, &offset) || __builtin_add_overflow(offset, seconds, &offset);
   // Floor division keeps the milliseconds in 0..999, borrowing a second when negative.
   std::int64_t total = 0;
   overflow = overflow || __builtin_add_overflow(milliseconds, static_cast<std::int64_t>(start.millitm), &total);
@@ -352,8 +347,8 @@ _EnumDateTimeErrorCode CKvDateTime::AddDate(const FWTimeB64& in, long years, lon
     --carry;
   }
   std::int64_t time = 0;
-  overflow = overflow || __builtin_add_overflow(start.time, offset, &time) ||
-             __builtin_add_overflow(time, carry, &time);
+  overflow =
+      overflow || __builtin_add_overflow(start.time, offset, &time) || __builtin_add_overflow(time, carry, &time);
   if (overflow) return DATE_TIME_ERR_ADD;
   out.time = time;
   out.millitm = static_cast<std::uint16_t>(remainder);
@@ -404,9 +399,7 @@ _EnumDateTimeErrorCode CKvDateTime::GetYear(const ptime& t, long* out) { return 
 _EnumDateTimeErrorCode CKvDateTime::GetYear(const std::string& t, long* out) { return GetPart(t, out, YearOf); }
 _EnumDateTimeErrorCode CKvDateTime::GetMonth(const ptime& t, long* out) { return GetPart(t, out, MonthOf); }
 _EnumDateTimeErrorCode CKvDateTime::GetMonth(const std::string& t, long* out) { return GetPart(t, out, MonthOf); }
-_EnumDateTimeErrorCode CKvDateTime::GetMonth(const ptime& t, std::string& out) {
-  return GetName(t, out, MonthNameOf);
-}
+_EnumDateTimeErrorCode CKvDateTime::GetMonth(const ptime& t, std::string& out) { return GetName(t, out, MonthNameOf); }
 _EnumDateTimeErrorCode CKvDateTime::GetMonth(const std::string& t, std::string& out) {
   return GetName(t, out, MonthNameOf);
 }
@@ -415,16 +408,10 @@ _EnumDateTimeErrorCode CKvDateTime::GetDay(const std::string& t, long* out) { re
 _EnumDateTimeErrorCode CKvDateTime::GetHour(const ptime& t, long* out) { return GetPart(t, out, HourOf); }
 _EnumDateTimeErrorCode CKvDateTime::GetHour(const std::string& t, long* out) { return GetPart(t, out, HourOf); }
 _EnumDateTimeErrorCode CKvDateTime::GetMinute(const ptime& t, long* out) { return GetPart(t, out, MinuteOf); }
-_EnumDateTimeErrorCode CKvDateTime::GetMinute(const std::string& t, long* out) {
-  return GetPart(t, out, MinuteOf);
-}
+_EnumDateTimeErrorCode CKvDateTime::GetMinute(const std::string& t, long* out) { return GetPart(t, out, MinuteOf); }
 _EnumDateTimeErrorCode CKvDateTime::GetSecond(const ptime& t, long* out) { return GetPart(t, out, SecondOf); }
-_EnumDateTimeErrorCode CKvDateTime::GetSecond(const std::string& t, long* out) {
-  return GetPart(t, out, SecondOf);
-}
-_EnumDateTimeErrorCode CKvDateTime::GetDayOfWeek(const ptime& t, long* out) {
-  return GetPart(t, out, DayOfWeekOf);
-}
+_EnumDateTimeErrorCode CKvDateTime::GetSecond(const std::string& t, long* out) { return GetPart(t, out, SecondOf); }
+_EnumDateTimeErrorCode CKvDateTime::GetDayOfWeek(const ptime& t, long* out) { return GetPart(t, out, DayOfWeekOf); }
 _EnumDateTimeErrorCode CKvDateTime::GetDayOfWeek(const std::string& t, long* out) {
   return GetPart(t, out, DayOfWeekOf);
 }
@@ -434,15 +421,11 @@ _EnumDateTimeErrorCode CKvDateTime::GetDayOfWeek(const ptime& t, std::string& ou
 _EnumDateTimeErrorCode CKvDateTime::GetDayOfWeek(const std::string& t, std::string& out) {
   return GetName(t, out, DayNameOf);
 }
-_EnumDateTimeErrorCode CKvDateTime::GetDayOfYear(const ptime& t, long* out) {
-  return GetPart(t, out, DayOfYearOf);
-}
+_EnumDateTimeErrorCode CKvDateTime::GetDayOfYear(const ptime& t, long* out) { return GetPart(t, out, DayOfYearOf); }
 _EnumDateTimeErrorCode CKvDateTime::GetDayOfYear(const std::string& t, long* out) {
   return GetPart(t, out, DayOfYearOf);
 }
-_EnumDateTimeErrorCode CKvDateTime::GetTotalDaysElapsed(const ptime& t, long* out) {
-  return GetPart(t, out, DayOf);
-}
+_EnumDateTimeErrorCode CKvDateTime::GetTotalDaysElapsed(const ptime& t, long* out) { return GetPart(t, out, DayOf); }
 _EnumDateTimeErrorCode CKvDateTime::GetTotalDaysElapsed(const std::string& t, long* out) {
   return GetPart(t, out, DayOf);
 }
@@ -489,8 +472,7 @@ _EnumDateTimeErrorCode CKvDateTime::GetDateTimeDifference(const char* a, const c
   return GetDateTimeDifference(std::string(a), std::string(b), out);
 }
 
-_EnumDateTimeErrorCode CKvDateTime::GetDateTimeDifference(const FWTimeB64& a, const FWTimeB64& b,
-                                                          std::int64_t* out) {
+_EnumDateTimeErrorCode CKvDateTime::GetDateTimeDifference(const FWTimeB64& a, const FWTimeB64& b, std::int64_t* out) {
   if (out == NULL) return DATE_TIME_ERR_CONVERSION;
   // The milliseconds count only as whole seconds, cut toward zero.
   __int128 seconds = static_cast<__int128>(a.time) - b.time + (static_cast<int>(a.millitm) - b.millitm) / 1000;

@@ -73,19 +73,17 @@ class ORBELIN_API CKvDateTime {
   // stays on the last day; a day the target month lacks becomes its last day.
   static _EnumDateTimeErrorCode AddDate(const boost::posix_time::ptime& in, long years, long months, long days,
                                         long hours, long minutes, long seconds, boost::posix_time::ptime& out);
-  static _EnumDateTimeErrorCode SubtractDate(const boost::posix_time::ptime& in, long years, long months,
-                                             long days, long hours, long minutes, long seconds,
-                                             boost::posix_time::ptime& out);
+  static _EnumDateTimeErrorCode SubtractDate(const boost::posix_time::ptime& in, long years, long months, long days,
+                                             long hours, long minutes, long seconds, boost::posix_time::ptime& out);
   static _EnumDateTimeErrorCode AddDate(const std::string& in, long years, long months, long days, long hours,
                                         long minutes, long seconds, std::string& out);
-  static _EnumDateTimeErrorCode SubtractDate(const std::string& in, long years, long months, long days,
-                                             long hours, long minutes, long seconds, std::string& out);
+  static _EnumDateTimeErrorCode SubtractDate(const std::string& in, long years, long months, long days, long hours,
+                                             long minutes, long seconds, std::string& out);
   /// Calendar-free: a year is 360 days and a month 30 days. The milliseconds
   /// carry into or borrow from the seconds; DATE_TIME_ERR_ADD (and `out`
   /// cleared) when the result does not fit in 64-bit seconds.
   static _EnumDateTimeErrorCode AddDate(const FWTimeB64& in, long years, long months, long days, long hours,
-                                        long minutes, std::int64_t seconds, std::int64_t milliseconds,
-                                        FWTimeB64& out);
+                                        long minutes, std::int64_t seconds, std::int64_t milliseconds, FWTimeB64& out);
 
   // Comparison: whether `a` stands in relation `type` to `b`; false as well
   // when an argument is not-a-date-time, unreadable, or the type unknown.
@@ -141,11 +139,9 @@ class ORBELIN_API CKvDateTime {
   static _EnumDateTimeErrorCode GetDateTimeDifference(const std::string& a, const std::string& b, long* out);
   static _EnumDateTimeErrorCode GetDateTimeDifference(const char* a, const char* b, long* out);
   /// a.time - b.time + (a.millitm - b.millitm) / 1000, cut toward zero.
-  static _EnumDateTimeErrorCode GetDateTimeDifference(const FWTimeB64& a, const FWTimeB64& b,
-                                                      std::int64_t* out);
+  static _EnumDateTimeErrorCode GetDateTimeDifference(const FWTimeB64& a, const FWTimeB64& b, std::int64_t* out);
   /// (a.time - b.time) * 1000 + (a.millitm - b.millitm): positive when `a` is later.
-  static _EnumDateTimeErrorCode GetDateTimeDifferenceInMSec(const FWTimeB64& a, const FWTimeB64& b,
-                                                            std::int64_t* out);
+  static _EnumDateTimeErrorCode GetDateTimeDifferenceInMSec(const FWTimeB64& a, const FWTimeB64& b, std::int64_t* out);
 };
 
 }  // namespace CoreFW

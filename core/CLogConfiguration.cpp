@@ -116,8 +116,8 @@ long CLogConfiguration::Save(const std::string& path) {
     char ids[32];
     std::snprintf(ids, sizeof(ids), "0x%04X,0x%04X,", static_cast<unsigned int>((it->first >> 16) & 0xFFFF),
                   static_cast<unsigned int>(it->first & 0xFFFF));
-    stream << ids << item->GetLogLevelType() << ',' << item->GetLogSubLevelType() << ','
-           << item->GetLogDescription() << "\n\n";
+    stream << ids << item->GetLogLevelType() << ',' << item->GetLogSubLevelType() << ',' << item->GetLogDescription()
+           << "\n\n";
   }
   stream.close();
   return 0;

@@ -23,7 +23,6 @@
 #include "platform/FWThread.h"
 #include "platform/FWTime.h"
 
-
 namespace CoreFW {
 
 namespace {
@@ -123,11 +122,10 @@ long CLogger::Release(const std::string& resourceName) {
   return 0;
 }
 
-CLogger* CLogger::GetAvailable(const std::string& resourceName, AApplication* application,
-                               CMessageProcessor* processor, CLogConfiguration* logConfiguration,
-                               _EnumLogLevelType level, int subLevel, _EnumLogLevelType levelShownOnScreen,
-                               const std::string& folderPath, long maxLogFileSizeInBytes,
-                               long maxLogBufferSizeToFlushInBytes) {
+CLogger* CLogger::GetAvailable(const std::string& resourceName, AApplication* application, CMessageProcessor* processor,
+                               CLogConfiguration* logConfiguration, _EnumLogLevelType level, int subLevel,
+                               _EnumLogLevelType levelShownOnScreen, const std::string& folderPath,
+                               long maxLogFileSizeInBytes, long maxLogBufferSizeToFlushInBytes) {
   CLogger* logger = CPoolObject<CLogger>::GetAvailable();
   if (logger == NULL) return NULL;
   logger->SetResourceName(resourceName);
@@ -214,8 +212,8 @@ long CLogger::LogMessage(unsigned long logId, _EnumLogLevelType level, const cha
     va_end(args);
   }
 
-  CLoggerMessageData* entry = CLoggerMessageData::GetAvailable(logId, level, text, static_cast<unsigned int>(length) + 1,
-                                                               received, FWCurrentThreadID());
+  CLoggerMessageData* entry = CLoggerMessageData::GetAvailable(
+      logId, level, text, static_cast<unsigned int>(length) + 1, received, FWCurrentThreadID());
   if (entry == NULL) {
     delete[] text;
     return FW_ERR_LOGGER_NULL_LOGGER_MESSAGE_DATA_OBJECT;

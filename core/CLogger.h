@@ -47,11 +47,10 @@ class ORBELIN_API CLogger : public ALogger {
   /// is pending; 0 or FW_ERR_LOGGER_RESOURCE_NOT_FOUND.
   static long Release(const std::string& resourceName);
   /// A logger from the pool, set up and opened; not registered by name.
-  static CLogger* GetAvailable(const std::string& resourceName, AApplication* application,
-                               CMessageProcessor* processor, CLogConfiguration* logConfiguration,
-                               _EnumLogLevelType level, int subLevel, _EnumLogLevelType levelShownOnScreen,
-                               const std::string& folderPath, long maxLogFileSizeInBytes,
-                               long maxLogBufferSizeToFlushInBytes);
+  static CLogger* GetAvailable(const std::string& resourceName, AApplication* application, CMessageProcessor* processor,
+                               CLogConfiguration* logConfiguration, _EnumLogLevelType level, int subLevel,
+                               _EnumLogLevelType levelShownOnScreen, const std::string& folderPath,
+                               long maxLogFileSizeInBytes, long maxLogBufferSizeToFlushInBytes);
   static void ReleaseStaticSyncronizationObject();
 
   /// Makes the log folder and creates the first, empty log file.

@@ -25,9 +25,8 @@ class ORBELIN_API CLoggerMessageData : public CMessageData, public AObjectRetent
                                           const FWTimeB64& receivedTime, unsigned long threadId);
   /// The same, but the entry takes over `text`, an array of `length` bytes
   /// that ends with the terminating zero. On NULL the buffer stays the caller's.
-  static CLoggerMessageData* GetAvailable(unsigned long logId, _EnumLogLevelType level, char* text,
-                                          unsigned int length, const FWTimeB64& receivedTime,
-                                          unsigned long threadId);
+  static CLoggerMessageData* GetAvailable(unsigned long logId, _EnumLogLevelType level, char* text, unsigned int length,
+                                          const FWTimeB64& receivedTime, unsigned long threadId);
 
   /// One more reference to this same entry.
   AMessageData* Copy() override;

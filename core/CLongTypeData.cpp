@@ -1,6 +1,5 @@
 #include "CLongTypeData.h"
 
-
 namespace CoreFW {
 
 ORBELIN_POOLED_LIFECYCLE(CLongTypeData, AMessageData)

@@ -4,7 +4,6 @@
 #include "CPoolObject.h"
 #include "FWErrorCodes.h"
 
-
 namespace CoreFW {
 
 CMessage::CMessage() : AMessage(), m_lMessageID(0), m_pMessageSource(NULL) {}
@@ -13,8 +12,8 @@ CMessage::~CMessage() { ReleaseCMessageData(); }
 
 CMessage* CMessage::GetAvailable() { return CPoolObject<CMessage>::GetAvailable(); }
 
-CMessage* CMessage::GetAvailable(long messageID, _EnumMessageType type, AMessageHandler* handler,
-                                 AMessageData* data, AMessageSource* source) {
+CMessage* CMessage::GetAvailable(long messageID, _EnumMessageType type, AMessageHandler* handler, AMessageData* data,
+                                 AMessageSource* source) {
   CMessage* message = GetAvailable();
   if (message == NULL) return NULL;
   message->m_lMessageID = messageID;

@@ -20,8 +20,8 @@ class ORBELIN_API CMessage : public AMessage {
  public:
   /// A message with the five fields set; NULL when the pool gives none, and
   /// then `data` is still the caller's. Otherwise the message owns `data`.
-  static CMessage* GetAvailable(long messageID, _EnumMessageType type, AMessageHandler* handler,
-                                AMessageData* data, AMessageSource* source);
+  static CMessage* GetAvailable(long messageID, _EnumMessageType type, AMessageHandler* handler, AMessageData* data,
+                                AMessageSource* source);
 
   /// Reset (the data released with it), then back to the pool.
   void Release() override;

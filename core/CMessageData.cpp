@@ -5,7 +5,6 @@
 
 #include "FWErrorCodes.h"
 
-
 namespace CoreFW {
 
 ORBELIN_POOLED_LIFECYCLE(CMessageData, AMessageData)

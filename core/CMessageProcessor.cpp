@@ -21,7 +21,6 @@
 #include "FWErrorCodes.h"
 #include "FWMessageIDs.h"
 
-
 namespace CoreFW {
 
 namespace {
@@ -71,7 +70,8 @@ void MarkFailed(AMessage* message) {
 }  // namespace
 
 std::map<std::string, CMessageProcessor*> CMessageProcessor::m_MessageProcessorResourceNameMap;
-ASyncronizationClass* CMessageProcessor::m_pSingletonMessageProcessorSyncObject = CMessageProcessor::CreateRegistryLock();
+ASyncronizationClass* CMessageProcessor::m_pSingletonMessageProcessorSyncObject =
+    CMessageProcessor::CreateRegistryLock();
 
 ASyncronizationClass* CMessageProcessor::CreateRegistryLock() {
   CSyncronizationClassFactory* factory = CSyncronizationClassFactory::Instance();
@@ -158,8 +158,10 @@ CMessageProcessor* CMessageProcessor::Instance(unsigned long resourceID, const s
     processor = NULL;
   }
   if (processor == NULL) {
-    std::printf("CMessageProcessor::Instance():ERR\tNot Enough memory to create CMessageProcessor for Resource %s ( %lu ) \t\r\n",
-                resourceName.c_str(), resourceID);
+    std::printf(
+        "CMessageProcessor::Instance():ERR\tNot Enough memory to create CMessageProcessor for Resource %s ( %lu ) "
+        "\t\r\n",
+        resourceName.c_str(), resourceID);
     return NULL;
   }
   try {
@@ -247,15 +249,13 @@ bool CMessageProcessor::LoopGoesOn() const {
 }
 
 bool CMessageProcessor::IsStopping() const {
-  return m_bStopRequested.load() || m_bQuitRequested.load() ||
-         m_eProcessorState.load() == PROCESSOR_STATE_STOPPING;
+  return m_bStopRequested.load() || m_bQuitRequested.load() || m_eProcessorState.load() == PROCESSOR_STATE_STOPPING;
 }
 
 bool CMessageProcessor::WaitForWorkerEnd(std::unique_lock<std::mutex>& lock) {
   ++m_iEndWaiters;
-  bool ended = m_WorkerEnded.wait_for(lock, std::chrono::milliseconds(STOP_WAIT_MILLISECONDS), [this] {
-    return m_iWorkerSlot.load() != WORKER_LIVE || !IsStopping();
-  });
+  bool ended = m_WorkerEnded.wait_for(lock, std::chrono::milliseconds(STOP_WAIT_MILLISECONDS),
+                                      [this] { return m_iWorkerSlot.load() != WORKER_LIVE || !IsStopping(); });
   if (--m_iEndWaiters == 0) m_WorkerEnded.notify_all();
   return ended;
 }
@@ -288,9 +288,10 @@ long CMessageProcessor::StartProcessorThread() {
   }
   ALogger* logger = GetLogger();
   if (result != 0 && logger != NULL) {
-    logger->LogMessage(0xFF030001, LOG_LEVEL_ERR,
-                       "CMessageProcessor::StartProcessorThread():ERR\tMessage Processor not Created for Resource: %s ( %ld )\t",
-                       GetResourceName().c_str(), static_cast<long>(GetResourceID()));
+    logger->LogMessage(
+        0xFF030001, LOG_LEVEL_ERR,
+        "CMessageProcessor::StartProcessorThread():ERR\tMessage Processor not Created for Resource: %s ( %ld )\t",
+        GetResourceName().c_str(), static_cast<long>(GetResourceID()));
   }
   return result;
 }
@@ -505,7 +506,8 @@ void CMessageProcessor::ProcessQueueByCountedSemaphoreAlgorithm() {
       if (!LoopGoesOn()) break;
       ALogger* logger = GetLogger();
       if (logger != NULL) {
-        logger->LogMessage(0xFF030002, LOG_LEVEL_ERR, "CMessageProcessor::ProcessQueue():ERR\tNULL Message In Resource: %s ( %lu )\t",
+        logger->LogMessage(0xFF030002, LOG_LEVEL_ERR,
+                           "CMessageProcessor::ProcessQueue():ERR\tNULL Message In Resource: %s ( %lu )\t",
                            name.c_str(), id);
       }
       continue;
@@ -571,7 +573,8 @@ void CMessageProcessor::ExecuteMessage(AMessage* message, long messageID, const 
     ALogger* logger = GetLogger();
     if (logger != NULL) {
       logger->LogMessage(0xFF030003, LOG_LEVEL_ERR,
-                         "CMessageProcessor::ProcessQueue():Execute():ERR\tMSG_ID: 0x%08x\tMSG_NAME: %s\t %s \tIn Resource: %s ( %lu )\t",
+                         "CMessageProcessor::ProcessQueue():Execute():ERR\tMSG_ID: 0x%08x\tMSG_NAME: %s\t %s \tIn "
+                         "Resource: %s ( %lu )\t",
                          static_cast<unsigned int>(messageID), MessageName(messageID).c_str(), text == NULL ? "" : text,
                          name.c_str(), id);
     }
@@ -580,7 +583,8 @@ void CMessageProcessor::ExecuteMessage(AMessage* message, long messageID, const 
     ALogger* logger = GetLogger();
     if (logger != NULL) {
       std::string text = FormatText(
-          "CMessageProcessor::ProcessQueue():Execute():ERR\tMSG_ID: 0x%08x\tMSG_NAME: %s\tCaught unknown C++ Exception! \t In Resource: %s ( %lu )\t",
+          "CMessageProcessor::ProcessQueue():Execute():ERR\tMSG_ID: 0x%08x\tMSG_NAME: %s\tCaught unknown C++ "
+          "Exception! \t In Resource: %s ( %lu )\t",
           static_cast<unsigned int>(messageID), MessageName(messageID).c_str(), name.c_str(), id);
       logger->LogMessage(0xFF030004, LOG_LEVEL_ERR, "%s", text.c_str());
     }
@@ -594,7 +598,8 @@ void CMessageProcessor::ReleaseMessage(AMessage* message, long messageID, const 
     ALogger* logger = GetLogger();
     if (logger != NULL) {
       logger->LogMessage(0xFF030005, LOG_LEVEL_ERR,
-                         "CMessageProcessor::ProcessQueue():Release():ERR\tMSG_ID: 0x%08x\tMSG_NAME: %s\t %s \tIn Resource: %s ( %lu )\t",
+                         "CMessageProcessor::ProcessQueue():Release():ERR\tMSG_ID: 0x%08x\tMSG_NAME: %s\t %s \tIn "
+                         "Resource: %s ( %lu )\t",
                          static_cast<unsigned int>(messageID), MessageName(messageID).c_str(), text == NULL ? "" : text,
                          name.c_str(), id);
     }
@@ -602,7 +607,8 @@ void CMessageProcessor::ReleaseMessage(AMessage* message, long messageID, const 
     ALogger* logger = GetLogger();
     if (logger != NULL) {
       logger->LogMessage(0xFF030006, LOG_LEVEL_ERR,
-                         "CMessageProcessor::ProcessQueue():Release():ERR\tMSG_ID: 0x%08x\tMSG_NAME: %s\tCaught unknown C++ Exception! In Resource: %s ( %lu )\t",
+                         "CMessageProcessor::ProcessQueue():Release():ERR\tMSG_ID: 0x%08x\tMSG_NAME: %s\tCaught "
+                         "unknown C++ Exception! In Resource: %s ( %lu )\t",
                          static_cast<unsigned int>(messageID), MessageName(messageID).c_str(), name.c_str(), id);
     }
   }
@@ -627,13 +633,15 @@ long CMessageProcessor::HandleMessage(CMessage* message) {
   if (messageID == CMD_MESSAGE_PROCESSOR_STOP) {
     int running = PROCESSOR_STATE_RUNNING;
     if (m_eProcessorState.compare_exchange_strong(running, PROCESSOR_STATE_STOPPING) && logger != NULL) {
-      logger->LogMessage(0xFF030008, LOG_LEVEL_INFO, "CMessageProcessor::HandleMessage():\tMessageProcessor Stop for Resource: %s ( %ld )\t",
+      logger->LogMessage(0xFF030008, LOG_LEVEL_INFO,
+                         "CMessageProcessor::HandleMessage():\tMessageProcessor Stop for Resource: %s ( %ld )\t",
                          GetResourceName().c_str(), static_cast<long>(GetResourceID()));
     }
   } else if (messageID == EVENT_MESSAGE_PROCESSOR_STARTED) {
     NotifyObservers(NOTIFY_MESSAGE_PROCESSOR_STARTED, NULL);
     if (logger != NULL) {
-      logger->LogMessage(0xFF030007, LOG_LEVEL_INFO, "CMessageProcessor::HandleMessage():\tMessageProcessor Started for Resource: %s ( %ld )\t",
+      logger->LogMessage(0xFF030007, LOG_LEVEL_INFO,
+                         "CMessageProcessor::HandleMessage():\tMessageProcessor Started for Resource: %s ( %ld )\t",
                          GetResourceName().c_str(), static_cast<long>(GetResourceID()));
     }
   } else if (messageID == EVENT_FAILURE) {
@@ -641,8 +649,10 @@ long CMessageProcessor::HandleMessage(CMessage* message) {
   } else if (messageID == EVENT_EXCEPTION) {
     NotifyObservers(NOTIFY_EXCEPTION, message->GetMessageData());
   } else if (logger != NULL) {
-    logger->LogMessage(0xFF030009, LOG_LEVEL_ERR, "CMessageProcessor::HandleMessage():ERR\t Unknown Message of ID: 0x%08x In Resource: %s ( %ld )\t",
-                       static_cast<unsigned int>(messageID), GetResourceName().c_str(), static_cast<long>(GetResourceID()));
+    logger->LogMessage(
+        0xFF030009, LOG_LEVEL_ERR,
+        "CMessageProcessor::HandleMessage():ERR\t Unknown Message of ID: 0x%08x In Resource: %s ( %ld )\t",
+        static_cast<unsigned int>(messageID), GetResourceName().c_str(), static_cast<long>(GetResourceID()));
   }
   return 0;
 }

@@ -1,12 +1,12 @@
 #pragma once
 
+#include <pthread.h>
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <map>
 #include <mutex>
-#include <pthread.h>
 #include <string>
 
 #include "AMessageHandler.h"

@@ -14,16 +14,16 @@
 
 // The framework library's pools in the order every operation visits them,
 // each with the log ID of its statistics line.
-#define ORBELIN_CORE_POOLS(X) \
-  X(CMessageProcessor, 0xFF020004) \
-  X(CMessage, 0xFF020001) \
-  X(CTimerDataItem, 0xFF020006) \
-  X(CMessageData, 0xFF020002) \
-  X(CLoggerMessageData, 0xFF020003) \
-  X(CLongTypeData, 0xFF020005) \
-  X(CDateTimeTypeData, 0xFF020007) \
+#define ORBELIN_CORE_POOLS(X)          \
+  X(CMessageProcessor, 0xFF020004)     \
+  X(CMessage, 0xFF020001)              \
+  X(CTimerDataItem, 0xFF020006)        \
+  X(CMessageData, 0xFF020002)          \
+  X(CLoggerMessageData, 0xFF020003)    \
+  X(CLongTypeData, 0xFF020005)         \
+  X(CDateTimeTypeData, 0xFF020007)     \
   X(CUnsignedLongTypeData, 0xFF020008) \
-  X(CLogger, 0xFF020009) \
+  X(CLogger, 0xFF020009)               \
   X(CKvSocketData, 0xFF02000A)
 
 // Every pool of the library is instantiated here, in table order, so their

@@ -7,9 +7,9 @@
 #include <functional>
 #include <new>
 #include <set>
-#include <vector>
 #include <string>
 #include <typeinfo>
+#include <vector>
 
 #include "ALogger.h"
 #include "AObjectPoolClass.h"
@@ -229,7 +229,7 @@ class CPoolObject {
 
   static ASyncronizationClass* CreatePoolLock(_EnumSyncronizationClassType type);
   static void DeleteObject(T* object) { delete static_cast<AObjectPoolClass*>(object); }
-    // Free objects in all shards; every shard's lock is held.
+  // Free objects in all shards; every shard's lock is held.
   static std::size_t CountFree();
   // Notes that the thread of shard `own` uses the pool; the shards in use.
   static std::uint32_t MarkShardUsed(unsigned own) {
@@ -392,8 +392,8 @@ void CPoolObject<T>::ReleasePooledObjects(double percent, ALogger* logger) {
       // Logged without the name rather than not trimmed.
     }
     logger->LogMessage(0xFF070006, LOG_LEVEL_INFO,
-                       "CPoolObject<%s>::ReleasePooledObjects():IN\tPOOL_OBJ_SIZE_IN_PERCENT: %.2f\t",
-                       name.c_str(), percent);
+                       "CPoolObject<%s>::ReleasePooledObjects():IN\tPOOL_OBJ_SIZE_IN_PERCENT: %.2f\t", name.c_str(),
+                       percent);
   }
   int pooled = 0;
   int allocated = 0;

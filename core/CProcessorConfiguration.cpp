@@ -68,9 +68,8 @@ int CProcessorConfiguration::Load(const std::string& path, bool) {
       }
     }
 
-    CProcessorConfigurationItem* item = new (std::nothrow)
-        CProcessorConfigurationItem(TextToType(fields[0]), fields[1], FWTextToInt(fields[2]), TextToType(fields[3]),
-                                    FWTextToLong(fields[4]) != 0);
+    CProcessorConfigurationItem* item = new (std::nothrow) CProcessorConfigurationItem(
+        TextToType(fields[0]), fields[1], FWTextToInt(fields[2]), TextToType(fields[3]), FWTextToLong(fields[4]) != 0);
     if (item == NULL) {
       const char* message = "Not Enough Memory to Create CProcessorConfigurationItem Object \r\n";
       std::printf("%s", message);
@@ -109,19 +108,26 @@ long CProcessorConfiguration::Save(const std::string& path) {
 int CProcessorConfiguration::GetSize() const { return static_cast<int>(m_ProcessorConfigurationItemMap.size()); }
 
 long CProcessorConfiguration::WriteStaticDataToFile(std::ofstream& stream) {
-  stream << "$           ------------- : Processor Configuration File : --------------------------" << "\n\n";
+  stream << "$           ------------- : Processor Configuration File : --------------------------"
+         << "\n\n";
   stream << "$ Brief Info :  The goal of this configuration file is to the processor which are taking fewer number "
             "of channels,"
          << "\n";
   stream << "$               instead of generating seperate processor for them, any alternate running processor "
             "could be assign."
          << "\n";
-  stream << "$               These would lessen the thread requirement and hence the resources." << "\n\n";
-  stream << "$  Column No.- 1  :  Processor Type" << "\n";
-  stream << "$  Column No.- 2  :  Processor Name" << "\n";
-  stream << "$  Column No.- 3  :  Number of channels per Processor" << "\n";
-  stream << "$  Column No.- 4  :  Alternate Processor Type" << "\n";
-  stream << "$  Column No.- 5  :  Processor Runtime Allocation" << "\n\n";
+  stream << "$               These would lessen the thread requirement and hence the resources."
+         << "\n\n";
+  stream << "$  Column No.- 1  :  Processor Type"
+         << "\n";
+  stream << "$  Column No.- 2  :  Processor Name"
+         << "\n";
+  stream << "$  Column No.- 3  :  Number of channels per Processor"
+         << "\n";
+  stream << "$  Column No.- 4  :  Alternate Processor Type"
+         << "\n";
+  stream << "$  Column No.- 5  :  Processor Runtime Allocation"
+         << "\n\n";
   stream << "$" << std::string(113, '*') << "\n\n";
   return FW_ERR_SUCCESS;
 }

@@ -38,9 +38,9 @@ CProcessorConfigurationItem& CProcessorConfigurationItem::operator=(const CProce
 CProcessorConfigurationItem::~CProcessorConfigurationItem() { m_strMessageProcessorName.clear(); }
 
 std::string CProcessorConfigurationItem::GetProcessorTypeString(_EnumMessageProcessorType type) {
-  static const char* const kPrefixes[] = {"UNK_",  "MAIN_", "CFP_",  "LGP_", "OTR_",  "DB_",  "LGC_", "STR_",
-                                          "LIB_",  "MATH_", "PBX_",  "CHN_", "THRD_", "CIQ_", "APS_", "DAT_",
-                                          "SYS_",  "LOG_",  "ALRM_", "TELE_", "FAX_", "TIMR_"};
+  static const char* const kPrefixes[] = {"UNK_", "MAIN_", "CFP_",  "LGP_",  "OTR_",  "DB_",  "LGC_", "STR_",
+                                          "LIB_", "MATH_", "PBX_",  "CHN_",  "THRD_", "CIQ_", "APS_", "DAT_",
+                                          "SYS_", "LOG_",  "ALRM_", "TELE_", "FAX_",  "TIMR_"};
   int index = static_cast<int>(type) - MESSAGE_PROCESSOR_TYPE_UNKNOWN;
   if (index < 0 || index >= static_cast<int>(sizeof(kPrefixes) / sizeof(kPrefixes[0]))) return std::string();
   return kPrefixes[index];

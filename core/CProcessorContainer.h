@@ -32,8 +32,8 @@ class ORBELIN_API CProcessorContainer {
   /// FW_ERR_PROCESSOR_CONTAINER_ITEM_NOT_CREATED or _NOT_FOUND when the type's
   /// item cannot be had; FW_ERR_PROCESSOR_TYPE_NOT_FOUND for a type without
   /// prefix; the codes are given in the int's 32 bits.
-  static int CreateProcessors(_EnumMessageProcessorType type, int channels, int channelsPerProcessor,
-                              ALogger* logger, AApplication* application);
+  static int CreateProcessors(_EnumMessageProcessorType type, int channels, int channelsPerProcessor, ALogger* logger,
+                              AApplication* application);
   /// The type's least used processor; NULL when the type has none.
   static CMessageProcessor* GetAvailableProcessor(_EnumMessageProcessorType type);
   /// The type's processor prefix + index, or NULL.

@@ -92,9 +92,8 @@ long CProcessorContainerItem::RemoveProcessor(CMessageProcessor* processor) {
   return 0;
 }
 
-int CProcessorContainerItem::CreateProcessors(_EnumMessageProcessorType type, int channels,
-                                              int channelsPerProcessor, ALogger* logger,
-                                              AApplication* application) {
+int CProcessorContainerItem::CreateProcessors(_EnumMessageProcessorType type, int channels, int channelsPerProcessor,
+                                              ALogger* logger, AApplication* application) {
   if (channels <= 0 || channelsPerProcessor <= 0) return 0;
   std::string prefix = CProcessorConfigurationItem::GetProcessorTypeString(type);
   if (prefix.empty()) return static_cast<int>(FW_ERR_PROCESSOR_TYPE_NOT_FOUND);
@@ -166,12 +165,12 @@ long CProcessorContainerItem::GetProcessorUsage(ALogger* logger) {
   for (ProcessorMap::const_iterator it = m_ProcessorMap.begin(); it != m_ProcessorMap.end(); ++it) {
     CMessageProcessor* processor = it->second;
     double idleSeconds = processor->GetProcessorIdleTimeInSec();
-    logger->LogMessage(kLogProcessorUsage, LOG_LEVEL_INFO,
-                       "%s:\t\t PROC_THREAD_ID: 0x%08x\t\t Queued: %ld\t\t Served: %ld\t\tIdle In Sec: %.0f( %.2f hrs ) ",
-                       processor->GetResourceName().c_str(),
-                       static_cast<unsigned int>(processor->GetMessageProcessorThreadID()),
-                       static_cast<long>(processor->GetNoOfMessageQueued()),
-                       static_cast<long>(processor->GetNoOfMessageServed()), idleSeconds, idleSeconds / 3600.0);
+    logger->LogMessage(
+        kLogProcessorUsage, LOG_LEVEL_INFO,
+        "%s:\t\t PROC_THREAD_ID: 0x%08x\t\t Queued: %ld\t\t Served: %ld\t\tIdle In Sec: %.0f( %.2f hrs ) ",
+        processor->GetResourceName().c_str(), static_cast<unsigned int>(processor->GetMessageProcessorThreadID()),
+        static_cast<long>(processor->GetNoOfMessageQueued()), static_cast<long>(processor->GetNoOfMessageServed()),
+        idleSeconds, idleSeconds / 3600.0);
   }
   return 0;
 }

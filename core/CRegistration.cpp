@@ -88,8 +88,8 @@ long CRegistration::UnregisterObject(unsigned long resourceID) {
   }
   if (found) return 0;
   if (m_pLogger != NULL) {
-    m_pLogger->LogMessage(0xFF010003, LOG_LEVEL_ERR, "CRegistration::UnregisterObject():ERR\tResourceID : %lu not Found",
-                          resourceID);
+    m_pLogger->LogMessage(0xFF010003, LOG_LEVEL_ERR,
+                          "CRegistration::UnregisterObject():ERR\tResourceID : %lu not Found", resourceID);
   }
   return FW_ERR_REGISTRATION_MSG_HANDLER_NOT_FOUND;
 }

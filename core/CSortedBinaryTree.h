@@ -35,10 +35,7 @@ class CSortedBinaryTree {
  public:
   typedef CBinaryTreeNode<T> Node;
 
-  CSortedBinaryTree()
-      : m_pRootNode(NULL),
-        m_iSize(0),
-        m_pSyncronizationObject(CreateTreeLock()) {}
+  CSortedBinaryTree() : m_pRootNode(NULL), m_iSize(0), m_pSyncronizationObject(CreateTreeLock()) {}
   /// Deletes whatever nodes are left and the lock; the items are not touched.
   virtual ~CSortedBinaryTree() {
     RemoveAll();

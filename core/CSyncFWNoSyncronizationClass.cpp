@@ -2,14 +2,12 @@
 
 namespace CoreFW {
 
-CSyncFWNoSyncronizationClass::CSyncFWNoSyncronizationClass(const std::string& name)
-    : ASyncronizationClass(name) {}
+CSyncFWNoSyncronizationClass::CSyncFWNoSyncronizationClass(const std::string& name) : ASyncronizationClass(name) {}
 
 CSyncFWNoSyncronizationClass::CSyncFWNoSyncronizationClass(const CSyncFWNoSyncronizationClass& other)
     : ASyncronizationClass(other) {}
 
-CSyncFWNoSyncronizationClass& CSyncFWNoSyncronizationClass::operator=(
-    const CSyncFWNoSyncronizationClass& other) {
+CSyncFWNoSyncronizationClass& CSyncFWNoSyncronizationClass::operator=(const CSyncFWNoSyncronizationClass& other) {
   ASyncronizationClass::operator=(other);
   return *this;
 }

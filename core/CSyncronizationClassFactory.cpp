@@ -57,8 +57,8 @@ void CSyncronizationClassFactory::Release() {
   }
 }
 
-ASyncronizationClass* CSyncronizationClassFactory::CreateSyncronizationObject(
-    _EnumSyncronizationClassType type, const std::string& name) {
+ASyncronizationClass* CSyncronizationClassFactory::CreateSyncronizationObject(_EnumSyncronizationClassType type,
+                                                                              const std::string& name) {
   switch (static_cast<unsigned int>(type)) {
     case SYNC_FW_NO_SYNCRONIZATION:
       return new (std::nothrow) CSyncFWNoSyncronizationClass(name);

@@ -24,8 +24,7 @@ class ORBELIN_API CSyncronizationClassFactory {
 
   /// A new lock of the given kind carrying `name`; NULL for an unknown kind or
   /// a failed allocation.
-  ASyncronizationClass* CreateSyncronizationObject(_EnumSyncronizationClassType type,
-                                                   const std::string& name);
+  ASyncronizationClass* CreateSyncronizationObject(_EnumSyncronizationClassType type, const std::string& name);
 
   CSyncronizationClassFactory(const CSyncronizationClassFactory& other);
   CSyncronizationClassFactory& operator=(const CSyncronizationClassFactory& other);

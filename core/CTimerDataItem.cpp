@@ -2,7 +2,6 @@
 
 #include <cstddef>
 
-
 namespace CoreFW {
 
 namespace {
@@ -19,8 +18,7 @@ FWTimeB64 UnsetTime() {
 
 }  // namespace
 
-CTimerDataItem::CTimerDataItem()
-    : AMessageData(), AObjectRetentionClass(), m_pMessageData(NULL) {
+CTimerDataItem::CTimerDataItem() : AMessageData(), AObjectRetentionClass(), m_pMessageData(NULL) {
   ReleaseCTimerDataItemData();
 }
 

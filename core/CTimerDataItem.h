@@ -30,8 +30,7 @@ class ORBELIN_API CTimerDataItem : public AMessageData, public AObjectRetentionC
   /// An item with one reference holding these values; `data` is kept as
   /// given (no copy). NULL when no item could be had.
   static CTimerDataItem* GetAvailable(AMessageHandler* handler, long timerID, std::int64_t intervalMs,
-                                      const FWTimeB64& requestTime, const FWTimeB64& expiryTime,
-                                      AMessageData* data);
+                                      const FWTimeB64& requestTime, const FWTimeB64& expiryTime, AMessageData* data);
 
   /// One more reference to this same item.
   AMessageData* Copy() override;

@@ -42,7 +42,8 @@ void TraceSetTimer(ALogger* logger, unsigned long logID, const char* stage, AMes
                    std::int64_t intervalMs) {
   if (logger == NULL) return;
   logger->LogMessage(logID, LOG_LEVEL_INFO,
-                     "CTimerProcessor::SetTimer():%s\tTimer Handler: 0x%08" PRIxPTR " \t Timer ID: 0x%08x \t "
+                     "CTimerProcessor::SetTimer():%s\tTimer Handler: 0x%08" PRIxPTR
+                     " \t Timer ID: 0x%08x \t "
                      "Elapsed Time: %" PRId64 " \t",
                      stage, Address(handler), Hex32(timerID), intervalMs);
 }
@@ -59,7 +60,8 @@ void TraceKillTimerIn(ALogger* logger, AMessageHandler* handler, long timerID) {
 void TraceKillTimerOut(ALogger* logger, AMessageHandler* handler, long timerID, bool found) {
   if (logger == NULL) return;
   logger->LogMessage(0xFF060010, LOG_LEVEL_INFO,
-                     "CTimerProcessor::KillTimer():OUT\tTimer Handler: 0x%08" PRIxPTR " \t Timer ID: 0x%08x \t "
+                     "CTimerProcessor::KillTimer():OUT\tTimer Handler: 0x%08" PRIxPTR
+                     " \t Timer ID: 0x%08x \t "
                      "TIMER_DATA_FOUND: %ld\t",
                      Address(handler), Hex32(timerID), found ? 1L : 0L);
 }
@@ -93,8 +95,8 @@ struct TimerView {
 
 }  // namespace
 
-CTimerProcessor::CTimerProcessor(unsigned long resourceID, const std::string& resourceName,
-                                 unsigned long waitTimeMs, AApplication* application)
+CTimerProcessor::CTimerProcessor(unsigned long resourceID, const std::string& resourceName, unsigned long waitTimeMs,
+                                 AApplication* application)
     : AMessageTarget(resourceID, resourceName, RESOURCE_TYPE_DEFAULT),
       AObserverSubject(),
       m_pSyncronizationObject(CreateProcessorLock()),
@@ -206,21 +208,22 @@ long CTimerProcessor::KillTimerWithoutSync(AMessageHandler* handler, long timerI
   ALogger* logger = GetLogger();
   if (logger != NULL) {
     logger->LogMessage(0xFF060008, LOG_LEVEL_INFO,
-                       "CTimerProcessor::KillTimerWithoutSync():IN\tTimer Handler: 0x%08" PRIxPTR " \t "
+                       "CTimerProcessor::KillTimerWithoutSync():IN\tTimer Handler: 0x%08" PRIxPTR
+                       " \t "
                        "Timer ID: 0x%08x \t",
                        Address(handler), Hex32(timerID));
   }
   // The first such timer in ascending order: the one that expires first.
   CTimerDataItem* found = NULL;
   OwnerIndex::iterator first = m_TimersByOwner.lower_bound(TimerOwner{handler, timerID});
-  if (first != m_TimersByOwner.end() && (*first)->GetTimerHandler() == handler &&
-      (*first)->GetTimerID() == timerID) {
+  if (first != m_TimersByOwner.end() && (*first)->GetTimerHandler() == handler && (*first)->GetTimerID() == timerID) {
     found = *first;
   }
   if (found != NULL && RemovePending(found)) found->Release();
   if (logger != NULL) {
     logger->LogMessage(0xFF060009, LOG_LEVEL_INFO,
-                       "CTimerProcessor::KillTimerWithoutSync():OUT\tTimer Handler: 0x%08" PRIxPTR " \t "
+                       "CTimerProcessor::KillTimerWithoutSync():OUT\tTimer Handler: 0x%08" PRIxPTR
+                       " \t "
                        "Timer ID: 0x%08x \t TIMER_DATA_FOUND: %ld\t",
                        Address(handler), Hex32(timerID), found != NULL ? 1L : 0L);
   }
@@ -244,7 +247,8 @@ long CTimerProcessor::KillTimerAll(AMessageHandler* handler) {
   long found = killed.empty() ? 0 : 1;
   if (logger != NULL) {
     logger->LogMessage(0xFF06000E, LOG_LEVEL_INFO,
-                       "CTimerProcessor::KillTimerAll():OUT\tTimer Handler: 0x%08" PRIxPTR " \t TIMER_DATA_FOUND: %ld\t",
+                       "CTimerProcessor::KillTimerAll():OUT\tTimer Handler: 0x%08" PRIxPTR
+                       " \t TIMER_DATA_FOUND: %ld\t",
                        Address(handler), found);
   }
   return found != 0 ? FW_ERR_SUCCESS : FW_ERR_TIMER_PROC_TIMER_DATA_ITEM_NOT_FOUND;
@@ -267,9 +271,10 @@ long CTimerProcessor::StartTimerThread() {
   }
   ALogger* logger = GetLogger();
   if (result != FW_ERR_SUCCESS && logger != NULL) {
-    logger->LogMessage(0xFF060001, LOG_LEVEL_ERR,
-                       "CTimerProcessor::StartTimerThread():ERR\tTimer Processor not Created for Resource: %s ( %ld )\t",
-                       GetResourceName().c_str(), static_cast<long>(GetResourceID()));
+    logger->LogMessage(
+        0xFF060001, LOG_LEVEL_ERR,
+        "CTimerProcessor::StartTimerThread():ERR\tTimer Processor not Created for Resource: %s ( %ld )\t",
+        GetResourceName().c_str(), static_cast<long>(GetResourceID()));
   }
   return result;
 }
@@ -354,7 +359,8 @@ bool CTimerProcessor::ProcessEarliestTimer(bool& sleepNext, const std::string& n
     if (waiting && logger != NULL) {
       logger->LogMessage(0xFF060012, LOG_LEVEL_INFO,
                          "CTimerProcessor::ProcessTimerData():\tWaiting for Timer Event on Timer Handler: "
-                         "0x%08" PRIxPTR " \t Timer ID: 0x%08x \tIn Resource: %s( %lu )\t TIMER_REQ_TIME: "
+                         "0x%08" PRIxPTR
+                         " \t Timer ID: 0x%08x \tIn Resource: %s( %lu )\t TIMER_REQ_TIME: "
                          "%s\tTIMER_TO_ELAPSE_TIME: %s\t ELAPSED_IN_MSEC: %" PRId64 " \t",
                          Address(waiting->handler), Hex32(waiting->timerID), name.c_str(), id,
                          TimeText(waiting->requestTime).c_str(), TimeText(waiting->expiryTime).c_str(),
@@ -393,7 +399,8 @@ void CTimerProcessor::PostTimerEvent(CTimerDataItem* item, const std::string& na
                       Address(handler), Hex32(timerID), name.c_str(), id);
   }
   // The message takes over this pass's reference to the item.
-  CMessage* message = CMessage::GetAvailable(EVENT_TIMER_PROCESSOR_TIME_ELAPSED, MESSAGE_TYPE_EVENT, handler, item, NULL);
+  CMessage* message =
+      CMessage::GetAvailable(EVENT_TIMER_PROCESSOR_TIME_ELAPSED, MESSAGE_TYPE_EVENT, handler, item, NULL);
   long result = FW_ERR_TIMER_PROC_TIMER_DATA_ITEM_NOT_CREATED;
   if (message == NULL) {
     item->Release();
@@ -425,7 +432,8 @@ long CTimerProcessor::GetTimerUsage(ALogger* logger) {
   for (it.Begin(); !it.IsEnd(); ++it) {
     TimerView view(*it);
     logger->LogMessage(0xFF060013, LOG_LEVEL_INFO,
-                       "Timer Handler: 0x%08" PRIxPTR " \t Timer ID: 0x%08x \tTIMER_REQ_TIME: %s\t"
+                       "Timer Handler: 0x%08" PRIxPTR
+                       " \t Timer ID: 0x%08x \tTIMER_REQ_TIME: %s\t"
                        "TIMER_TO_ELAPSE_TIME: %s\t ELAPSED_IN_MSEC: %" PRId64 " \t",
                        Address(view.handler), Hex32(view.timerID), TimeText(view.requestTime).c_str(),
                        TimeText(view.expiryTime).c_str(), view.interval);

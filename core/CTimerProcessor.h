@@ -145,4 +145,3 @@ class ORBELIN_API CTimerProcessor : public AMessageTarget, public AObserverSubje
 };
 
 }  // namespace CoreFW
-

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-
 namespace CoreFW {
 
 ORBELIN_POOLED_LIFECYCLE(CUnsignedLongTypeData, AMessageData)

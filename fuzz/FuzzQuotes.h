@@ -43,9 +43,9 @@ inline bool QuoteOutOfPlace(std::string_view text, bool commaStartsName) {
   bool quoted = false;
   bool bracketed = false;
   bool inName = commaStartsName;
-  bool atValue = false;    // at the start of a value, blanks aside
+  bool atValue = false;               // at the start of a value, blanks aside
   bool atElement = !commaStartsName;  // at the start of an element, blanks aside
-  bool displayName = false;  // a display name has closed: "<" must follow
+  bool displayName = false;           // a display name has closed: "<" must follow
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
     if (quoted) {

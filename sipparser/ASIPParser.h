@@ -15,7 +15,7 @@ enum _EnumSIPHeaderType : int {
 #define VANTREL_HEADER_ENUMERATOR(Name, Class, Row, Number, Lower, Canonical, Compact, Code, IsList) Row = Number,
   VANTREL_SIP_MESSAGE_HEADERS(VANTREL_HEADER_ENUMERATOR)
 #undef VANTREL_HEADER_ENUMERATOR
-  SIP_HEADER_NONE = 44
+      SIP_HEADER_NONE = 44
 };
 
 /// One row of the header table.

@@ -2,7 +2,6 @@
 
 #include "CSIPEncodingParser.h"
 
-
 namespace SIPParserFW {
 
 VANTREL_DEFINE_LIST_PARSER(CSIPAcceptEncodingParser, SIP_HEADER_ACCEPT_ENCODING, CSIPEncodingParser,

@@ -2,7 +2,6 @@
 
 #include "CSIPLanguageParser.h"
 
-
 namespace SIPParserFW {
 
 VANTREL_DEFINE_LIST_PARSER(CSIPAcceptLanguageParser, SIP_HEADER_ACCEPT_LANGUAGE, CSIPLanguageParser,

@@ -2,7 +2,6 @@
 
 #include "CSIPAcceptRangeParser.h"
 
-
 namespace SIPParserFW {
 
 VANTREL_DEFINE_LIST_PARSER(CSIPAcceptParser, SIP_HEADER_ACCEPT, CSIPAcceptRangeParser,

@@ -7,7 +7,6 @@
 #include "SIPOwnText.h"
 #include "SIPParameterOwner.h"
 
-
 namespace SIPParserFW {
 
 ORBELIN_POOLED_LIFECYCLE(CSIPAcceptRangeParser, ASIPParser)

@@ -2,7 +2,6 @@
 
 #include "CSIPInfoParser.h"
 
-
 namespace SIPParserFW {
 
 VANTREL_DEFINE_LIST_PARSER(CSIPAlertInfoParser, SIP_HEADER_ALERT_INFO, CSIPInfoParser,

@@ -2,7 +2,6 @@
 
 #include "CSIPStringDataParser.h"
 
-
 namespace SIPParserFW {
 
 VANTREL_DEFINE_LIST_PARSER(CSIPAllowParser, SIP_HEADER_ALLOW, CSIPStringDataParser,

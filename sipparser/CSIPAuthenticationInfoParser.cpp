@@ -3,7 +3,6 @@
 #include "SIPOptionalText.h"
 #include "SIPParserErrorCodes.h"
 
-
 namespace SIPParserFW {
 
 const std::string CSIPAuthenticationInfoParser::m_strSIPCredentialStringDelimiter = ",";

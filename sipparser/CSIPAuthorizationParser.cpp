@@ -6,7 +6,6 @@
 #include "SIPOwnText.h"
 #include "SIPParserErrorCodes.h"
 
-
 namespace SIPParserFW {
 
 const std::string CSIPAuthorizationParser::m_strSIPCredentialStringDelimiter = ",";

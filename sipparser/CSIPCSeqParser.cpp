@@ -3,7 +3,6 @@
 #include "SIPOwnText.h"
 #include "SIPParserErrorCodes.h"
 
-
 namespace SIPParserFW {
 
 ORBELIN_POOLED_LIFECYCLE(CSIPCSeqParser, ASIPParser)

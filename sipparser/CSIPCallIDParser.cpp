@@ -10,7 +10,6 @@
 #include "SIPOwnText.h"
 #include "SIPParserErrorCodes.h"
 
-
 namespace SIPParserFW {
 
 ORBELIN_POOLED_LIFECYCLE(CSIPCallIDParser, ASIPParser)

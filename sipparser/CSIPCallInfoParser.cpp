@@ -2,7 +2,6 @@
 
 #include "CSIPInfoParser.h"
 
-
 namespace SIPParserFW {
 
 VANTREL_DEFINE_LIST_PARSER(CSIPCallInfoParser, SIP_HEADER_CALL_INFO, CSIPInfoParser,

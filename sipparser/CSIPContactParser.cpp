@@ -2,7 +2,6 @@
 
 #include "CSIPFromParser.h"
 
-
 namespace SIPParserFW {
 
 namespace {

@@ -25,7 +25,6 @@ class VANTREL_API CSIPContactParser : public ASIPParserListParser {
   void AppendTo(std::string& out) const override;
 
  private:
-
   bool m_bContactStar = false;
 };
 

@@ -2,7 +2,6 @@
 
 #include "SIPParameterOwner.h"
 
-
 namespace SIPParserFW {
 
 VANTREL_DEFINE_TOKEN_PARAMETERS_PARSER(CSIPContentDispositionParser, m_strDispositionType, SetDispositionType,

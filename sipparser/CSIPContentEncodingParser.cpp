@@ -2,7 +2,6 @@
 
 #include "CSIPStringDataParser.h"
 
-
 namespace SIPParserFW {
 
 VANTREL_DEFINE_LIST_PARSER(CSIPContentEncodingParser, SIP_HEADER_CONTENT_ENCODING, CSIPStringDataParser,

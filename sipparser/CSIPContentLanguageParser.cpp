@@ -2,7 +2,6 @@
 
 #include "CSIPStringDataParser.h"
 
-
 namespace SIPParserFW {
 
 VANTREL_DEFINE_LIST_PARSER(CSIPContentLanguageParser, SIP_HEADER_CONTENT_LANGUAGE, CSIPStringDataParser,

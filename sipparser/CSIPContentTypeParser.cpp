@@ -1,6 +1,5 @@
 #include "CSIPContentTypeParser.h"
 
-
 namespace SIPParserFW {
 
 ORBELIN_POOLED_LIFECYCLE(CSIPContentTypeParser, CSIPAcceptRangeParser)

@@ -2,7 +2,6 @@
 
 #include "SIPSingleValueParser.h"
 
-
 namespace SIPParserFW {
 
 VANTREL_DEFINE_SINGLE_VALUE_PARSER(CSIPDateParser, m_strDateString, SetDateString, GetDateString, SIP_HEADER_DATE)

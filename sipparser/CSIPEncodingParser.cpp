@@ -2,7 +2,6 @@
 
 #include "SIPParameterOwner.h"
 
-
 namespace SIPParserFW {
 
 VANTREL_DEFINE_TOKEN_PARAMETERS_PARSER(CSIPEncodingParser, m_strCoding, SetCoding, GetCoding, m_pSIPEncodingParameters,

@@ -2,7 +2,6 @@
 
 #include "CSIPInfoParser.h"
 
-
 namespace SIPParserFW {
 
 VANTREL_DEFINE_LIST_PARSER(CSIPErrorInfoParser, SIP_HEADER_ERROR_INFO, CSIPInfoParser,

@@ -10,7 +10,6 @@
 #include "SIPParameterOwner.h"
 #include "SIPTextWriter.h"
 
-
 namespace SIPParserFW {
 
 namespace {
@@ -38,8 +37,7 @@ void CSIPFromParser::ReleaseCSIPFromParserData() {
 
 void CSIPFromParser::CopyCSIPFromParserData(const CSIPFromParser& other) {
   m_pDisplayName = CopyOptionalText(other.m_pDisplayName);
-  m_pSIPURIParser =
-      other.m_pSIPURIParser == NULL ? NULL : static_cast<CSIPURIParser*>(other.m_pSIPURIParser->Copy());
+  m_pSIPURIParser = other.m_pSIPURIParser == NULL ? NULL : static_cast<CSIPURIParser*>(other.m_pSIPURIParser->Copy());
   m_bURLAngularBracket = other.m_bURLAngularBracket;
   m_pSIPFromParameters = SIPParameterOwner::Copy(other.m_pSIPFromParameters);
 }
@@ -107,9 +105,7 @@ void CSIPFromParser::AppendTo(std::string& out) const {
 
 std::string CSIPFromParser::GetHeaderName() const { return GetRuntimeHeaderName(SIP_HEADER_FROM); }
 
-void CSIPFromParser::SetDisplayName(const std::string& displayName) {
-  SetOptionalText(m_pDisplayName, displayName);
-}
+void CSIPFromParser::SetDisplayName(const std::string& displayName) { SetOptionalText(m_pDisplayName, displayName); }
 
 std::string CSIPFromParser::GetDisplayName() const { return GetOptionalText(m_pDisplayName); }
 

@@ -2,7 +2,6 @@
 
 #include "CSIPCallIDParser.h"
 
-
 namespace SIPParserFW {
 
 VANTREL_DEFINE_LIST_PARSER(CSIPInReplyToParser, SIP_HEADER_IN_REPLY_TO, CSIPCallIDParser,

@@ -7,7 +7,6 @@
 #include "SIPOwnText.h"
 #include "SIPParameterOwner.h"
 
-
 namespace SIPParserFW {
 
 namespace {

@@ -11,7 +11,6 @@
 #include "SIPParserErrorCodes.h"
 #include "SIPTextWriter.h"
 
-
 namespace SIPParserFW {
 
 namespace {
@@ -131,10 +130,9 @@ class HeaderWriter {
 // The writer's header order: these thirteen first, then the rest in member
 // order.
 constexpr _EnumSIPHeaderType kWriteFirst[] = {
-    SIP_HEADER_VIA,      SIP_HEADER_MAX_FORWARDS, SIP_HEADER_CONTACT,      SIP_HEADER_TO,
-    SIP_HEADER_FROM,     SIP_HEADER_CALL_ID,      SIP_HEADER_CSEQ,         SIP_HEADER_EXPIRES,
-    SIP_HEADER_ALLOW,    SIP_HEADER_CONTENT_TYPE, SIP_HEADER_SUPPORTED,    SIP_HEADER_USER_AGENT,
-    SIP_HEADER_CONTENT_LENGTH,
+    SIP_HEADER_VIA,       SIP_HEADER_MAX_FORWARDS, SIP_HEADER_CONTACT,        SIP_HEADER_TO,    SIP_HEADER_FROM,
+    SIP_HEADER_CALL_ID,   SIP_HEADER_CSEQ,         SIP_HEADER_EXPIRES,        SIP_HEADER_ALLOW, SIP_HEADER_CONTENT_TYPE,
+    SIP_HEADER_SUPPORTED, SIP_HEADER_USER_AGENT,   SIP_HEADER_CONTENT_LENGTH,
 };
 
 constexpr _EnumSIPHeaderType kMemberOrder[] = {
@@ -211,7 +209,8 @@ void CSIPMessageParser::ReleaseCSIPMessageParserData() {
   ReleaseMember(m_pSIPVersionData);
   ReleaseMember(m_pSIPStatusCodeData);
   ReleaseMember(m_pSIPReasonPhraseData);
-#define VANTREL_RELEASE_MEMBER(Name, Class, Row, Number, Lower, Canonical, Compact, Code, IsList) ReleaseMember(m_pSIP##Name##Parser);
+#define VANTREL_RELEASE_MEMBER(Name, Class, Row, Number, Lower, Canonical, Compact, Code, IsList) \
+  ReleaseMember(m_pSIP##Name##Parser);
   VANTREL_SIP_MESSAGE_HEADERS(VANTREL_RELEASE_MEMBER)
 #undef VANTREL_RELEASE_MEMBER
   ReleaseMember(m_pSIPMessageBodyData);
@@ -266,10 +265,8 @@ long CSIPMessageParser::QuerySIPMessageBodyData(CoreFW::CMessageData** out) {
 }
 CSIPURIParser* CSIPMessageParser::GetSIPRequestURIParser() const { return m_pSIPRequestURIParser; }
 
-#define VANTREL_DEFINE_MESSAGE_HEADER(Name, Class, Row, Number, Lower, Canonical, Compact, Code, IsList)              \
-  long CSIPMessageParser::QuerySIP##Name##Parser(Class** out) {                    \
-    return QueryMember(m_pSIP##Name##Parser, out, Code);                           \
-  }                                                                                \
+#define VANTREL_DEFINE_MESSAGE_HEADER(Name, Class, Row, Number, Lower, Canonical, Compact, Code, IsList)               \
+  long CSIPMessageParser::QuerySIP##Name##Parser(Class** out) { return QueryMember(m_pSIP##Name##Parser, out, Code); } \
   Class* CSIPMessageParser::GetSIP##Name##Parser() const { return m_pSIP##Name##Parser; }
 VANTREL_SIP_MESSAGE_HEADERS(VANTREL_DEFINE_MESSAGE_HEADER)
 #undef VANTREL_DEFINE_MESSAGE_HEADER
@@ -278,11 +275,11 @@ long CSIPMessageParser::QueryHeaderMember(_EnumSIPHeaderType row, ASIPParser** o
   *out = NULL;
   switch (row) {
 #define VANTREL_QUERY_ROW_CASE(Name, Class, Row, Number, Lower, Canonical, Compact, Code, IsList) \
-  case Row: {                                                  \
-    Class* member = NULL;                                      \
-    long code = QuerySIP##Name##Parser(&member);               \
-    *out = member;                                             \
-    return code;                                               \
+  case Row: {                                                                                     \
+    Class* member = NULL;                                                                         \
+    long code = QuerySIP##Name##Parser(&member);                                                  \
+    *out = member;                                                                                \
+    return code;                                                                                  \
   }
     VANTREL_SIP_MESSAGE_HEADERS(VANTREL_QUERY_ROW_CASE)
 #undef VANTREL_QUERY_ROW_CASE
@@ -430,8 +427,8 @@ std::string CSIPMessageParser::ToString() const {
   for (_EnumSIPHeaderType row : kWriteOrder.rows) {
     switch (row) {
 #define VANTREL_WRITE_ROW_CASE(Name, Class, Row, Number, Lower, Canonical, Compact, Code, IsList) \
-  case Row:                                                    \
-    writer.Write(Row, m_pSIP##Name##Parser);                   \
+  case Row:                                                                                       \
+    writer.Write(Row, m_pSIP##Name##Parser);                                                      \
     break;
       VANTREL_SIP_MESSAGE_HEADERS(VANTREL_WRITE_ROW_CASE)
 #undef VANTREL_WRITE_ROW_CASE

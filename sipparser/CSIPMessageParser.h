@@ -96,7 +96,7 @@ class VANTREL_API CSIPMessageParser : public ASIPParser {
   CSIPURIParser* GetSIPRequestURIParser() const;
 
 #define VANTREL_DECLARE_MESSAGE_HEADER(Name, Class, Row, Number, Lower, Canonical, Compact, Code, IsList) \
-  long QuerySIP##Name##Parser(Class** out);                            \
+  long QuerySIP##Name##Parser(Class** out);                                                               \
   Class* GetSIP##Name##Parser() const;
   VANTREL_SIP_MESSAGE_HEADERS(VANTREL_DECLARE_MESSAGE_HEADER)
 #undef VANTREL_DECLARE_MESSAGE_HEADER
@@ -132,7 +132,8 @@ class VANTREL_API CSIPMessageParser : public ASIPParser {
   CoreFW::CMessageData* m_pSIPVersionData = NULL;
   CoreFW::CMessageData* m_pSIPStatusCodeData = NULL;
   CoreFW::CMessageData* m_pSIPReasonPhraseData = NULL;
-#define VANTREL_DECLARE_MESSAGE_MEMBER(Name, Class, Row, Number, Lower, Canonical, Compact, Code, IsList) Class* m_pSIP##Name##Parser = NULL;
+#define VANTREL_DECLARE_MESSAGE_MEMBER(Name, Class, Row, Number, Lower, Canonical, Compact, Code, IsList) \
+  Class* m_pSIP##Name##Parser = NULL;
   VANTREL_SIP_MESSAGE_HEADERS(VANTREL_DECLARE_MESSAGE_MEMBER)
 #undef VANTREL_DECLARE_MESSAGE_MEMBER
   CoreFW::CMessageData* m_pSIPMessageBodyData = NULL;

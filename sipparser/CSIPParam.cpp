@@ -2,7 +2,6 @@
 
 #include <cstddef>
 
-
 namespace SIPParserFW {
 
 // The pooled skeleton by hand: this class's reset and copy pair is named

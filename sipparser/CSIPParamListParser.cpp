@@ -8,7 +8,6 @@
 #include "SIPParserErrorCodes.h"
 #include "SIPTextWriter.h"
 
-
 namespace SIPParserFW {
 
 namespace {
@@ -62,8 +61,7 @@ long CSIPParamListParser::Parse(const std::string& text, const std::string& list
   return Parse(text);
 }
 
-long CSIPParamListParser::ParseText(std::string_view text, const char* listDelimiter,
-                                    const char* nameValueDelimiter) {
+long CSIPParamListParser::ParseText(std::string_view text, const char* listDelimiter, const char* nameValueDelimiter) {
   if (m_strParametersDelimiter != listDelimiter) m_strParametersDelimiter = listDelimiter;
   if (m_strParamAndValueDelimiter != nameValueDelimiter) m_strParamAndValueDelimiter = nameValueDelimiter;
   bool items = false;

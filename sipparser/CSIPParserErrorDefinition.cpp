@@ -16,9 +16,7 @@ namespace {
 constexpr std::size_t kErrorNameBufferSize = 512;
 
 // Every code the library returns, in ascending order.
-const CoreFW::FWDefinitionEntry kParserErrors[] = {
-    VANTREL_SIP_PARSER_ERROR_CODES(FW_DEFINITION_TABLE_ROW)
-};
+const CoreFW::FWDefinitionEntry kParserErrors[] = {VANTREL_SIP_PARSER_ERROR_CODES(FW_DEFINITION_TABLE_ROW)};
 
 }  // namespace
 
@@ -26,9 +24,7 @@ CSIPParserErrorDefinition::CSIPParserErrorDefinition() {}
 
 CSIPParserErrorDefinition::CSIPParserErrorDefinition(const CSIPParserErrorDefinition&) {}
 
-CSIPParserErrorDefinition& CSIPParserErrorDefinition::operator=(const CSIPParserErrorDefinition&) {
-  return *this;
-}
+CSIPParserErrorDefinition& CSIPParserErrorDefinition::operator=(const CSIPParserErrorDefinition&) { return *this; }
 
 CSIPParserErrorDefinition::~CSIPParserErrorDefinition() { ReleaseErrorDefinitionMap(); }
 

@@ -2,7 +2,6 @@
 
 #include "SIPSingleValueParser.h"
 
-
 namespace SIPParserFW {
 
 VANTREL_DEFINE_SINGLE_VALUE_PARSER(CSIPPriorityParser, m_strPriority, SetPriority, GetPriority, SIP_HEADER_PRIORITY)

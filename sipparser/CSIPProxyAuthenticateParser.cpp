@@ -1,6 +1,5 @@
 #include "CSIPProxyAuthenticateParser.h"
 
-
 namespace SIPParserFW {
 
 ORBELIN_POOLED_LIFECYCLE(CSIPProxyAuthenticateParser, CSIPWWWAuthenticateParser)

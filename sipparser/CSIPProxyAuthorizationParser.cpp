@@ -2,7 +2,6 @@
 
 #include "CSIPProxyAuthenticateParser.h"
 
-
 namespace SIPParserFW {
 
 ORBELIN_POOLED_LIFECYCLE(CSIPProxyAuthorizationParser, CSIPAuthorizationParser)

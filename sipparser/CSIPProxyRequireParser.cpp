@@ -2,7 +2,6 @@
 
 #include "CSIPStringDataParser.h"
 
-
 namespace SIPParserFW {
 
 VANTREL_DEFINE_LIST_PARSER(CSIPProxyRequireParser, SIP_HEADER_PROXY_REQUIRE, CSIPStringDataParser,

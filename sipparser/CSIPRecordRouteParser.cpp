@@ -2,7 +2,6 @@
 
 #include "CSIPFromParser.h"
 
-
 namespace SIPParserFW {
 
 VANTREL_DEFINE_LIST_PARSER(CSIPRecordRouteParser, SIP_HEADER_RECORD_ROUTE, CSIPFromParser,

@@ -1,6 +1,5 @@
 #include "CSIPReplyToParser.h"
 
-
 namespace SIPParserFW {
 
 ORBELIN_POOLED_LIFECYCLE(CSIPReplyToParser, CSIPFromParser)
@@ -14,17 +13,13 @@ std::string CSIPReplyToParser::GetHeaderName() const { return GetRuntimeHeaderNa
 
 CSIPParamListParser* CSIPReplyToParser::GetSIPReplyToParameters() const { return GetSIPFromParameters(); }
 
-long CSIPReplyToParser::QuerySIPReplyToParameters(CSIPParamListParser** out) {
-  return QuerySIPFromParameters(out);
-}
+long CSIPReplyToParser::QuerySIPReplyToParameters(CSIPParamListParser** out) { return QuerySIPFromParameters(out); }
 
 CSIPURIParser* CSIPReplyToParser::GetSIPURIParser() const { return CSIPFromParser::GetSIPURIParser(); }
 
 long CSIPReplyToParser::QuerySIPURIParser(CSIPURIParser** out) { return CSIPFromParser::QuerySIPURIParser(out); }
 
-void CSIPReplyToParser::SetDisplayName(const std::string& displayName) {
-  CSIPFromParser::SetDisplayName(displayName);
-}
+void CSIPReplyToParser::SetDisplayName(const std::string& displayName) { CSIPFromParser::SetDisplayName(displayName); }
 
 std::string CSIPReplyToParser::GetDisplayName() const { return CSIPFromParser::GetDisplayName(); }
 

@@ -2,7 +2,6 @@
 
 #include "CSIPFromParser.h"
 
-
 namespace SIPParserFW {
 
 VANTREL_DEFINE_LIST_PARSER(CSIPRouteParser, SIP_HEADER_ROUTE, CSIPFromParser,

@@ -2,7 +2,6 @@
 
 #include "SIPSingleValueParser.h"
 
-
 namespace SIPParserFW {
 
 VANTREL_DEFINE_SINGLE_VALUE_PARSER(CSIPServerParser, m_strServer, SetServerString, GetServerString, SIP_HEADER_SERVER)

@@ -4,7 +4,6 @@
 
 #include "SIPParserErrorCodes.h"
 
-
 namespace SIPParserFW {
 
 ORBELIN_POOLED_LIFECYCLE(CSIPStringDataParser, ASIPParser)

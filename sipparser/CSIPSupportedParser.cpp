@@ -2,7 +2,6 @@
 
 #include "CSIPStringDataParser.h"
 
-
 namespace SIPParserFW {
 
 VANTREL_DEFINE_LIST_PARSER(CSIPSupportedParser, SIP_HEADER_SUPPORTED, CSIPStringDataParser,

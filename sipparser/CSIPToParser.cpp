@@ -1,6 +1,5 @@
 #include "CSIPToParser.h"
 
-
 namespace SIPParserFW {
 
 ORBELIN_POOLED_LIFECYCLE(CSIPToParser, CSIPFromParser)

@@ -8,7 +8,6 @@
 #include "SIPParserErrorCodes.h"
 #include "SIPTextWriter.h"
 
-
 namespace SIPParserFW {
 
 namespace {

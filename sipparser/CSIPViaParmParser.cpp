@@ -11,7 +11,6 @@
 #include "SIPParserErrorCodes.h"
 #include "SIPTextWriter.h"
 
-
 namespace SIPParserFW {
 
 namespace {
@@ -54,8 +53,7 @@ void CSIPViaParmParser::CopyCSIPViaParmParserData(const CSIPViaParmParser& other
   m_strTransport = other.m_strTransport;
   m_strHost = other.m_strHost;
   m_pPort = CopyOptionalText(other.m_pPort);
-  m_pViaParams =
-      other.m_pViaParams == NULL ? NULL : static_cast<CSIPParamListParser*>(other.m_pViaParams->Copy());
+  m_pViaParams = other.m_pViaParams == NULL ? NULL : static_cast<CSIPParamListParser*>(other.m_pViaParams->Copy());
 }
 
 void CSIPViaParmParser::SetProtocolName(const std::string& name) { m_strProtocolName = name; }

@@ -2,7 +2,6 @@
 
 #include "CSIPViaParmParser.h"
 
-
 namespace SIPParserFW {
 
 VANTREL_DEFINE_LIST_PARSER(CSIPViaParser, SIP_HEADER_VIA, CSIPViaParmParser,

@@ -5,7 +5,6 @@
 #include "SIPOwnText.h"
 #include "SIPParserErrorCodes.h"
 
-
 namespace SIPParserFW {
 
 const std::string CSIPWWWAuthenticateParser::m_strSIPChallengeStringDelimiter = ",";
@@ -82,8 +81,8 @@ std::string CSIPWWWAuthenticateParser::ToString() const {
 void CSIPWWWAuthenticateParser::AppendTo(std::string& out) const {
   out += m_strWWWAuthenticateType;
   out += ' ';
-  AppendCredentialItems(out, *this, m_ChallengeItems, m_pSIPOtherChallengeParameters,
-                        m_strSIPChallengeStringDelimiter, m_strSIPChallengeNameAndValueDelimiter);
+  AppendCredentialItems(out, *this, m_ChallengeItems, m_pSIPOtherChallengeParameters, m_strSIPChallengeStringDelimiter,
+                        m_strSIPChallengeNameAndValueDelimiter);
 }
 
 std::string CSIPWWWAuthenticateParser::GetHeaderName() const {

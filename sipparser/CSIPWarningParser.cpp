@@ -2,10 +2,10 @@
 
 #include "SIPSingleValueParser.h"
 
-
 namespace SIPParserFW {
 
-VANTREL_DEFINE_SINGLE_VALUE_PARSER(CSIPWarningParser, m_strWarning, SetWarningString, GetWarningString, SIP_HEADER_WARNING)
+VANTREL_DEFINE_SINGLE_VALUE_PARSER(CSIPWarningParser, m_strWarning, SetWarningString, GetWarningString,
+                                   SIP_HEADER_WARNING)
 
 long CSIPWarningParser::Parse(const std::string& text) {
   if (text.empty()) return SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE;

@@ -13,22 +13,22 @@
 
 /// Inside the class body: the pooled skeleton (Copy returning the list base),
 /// the header name and the element query. Leaves the access at private.
-#define VANTREL_LIST_PARSER_CLASS(Class)                  \
-  ORBELIN_POOLED_CLASS(Class, ASIPParserListParser)       \
-                                                          \
- public:                                                  \
-  std::string GetHeaderName() const override;             \
-  long QueryAvailableParser(ASIPParser** out) override;   \
-                                                          \
+#define VANTREL_LIST_PARSER_CLASS(Class)                \
+  ORBELIN_POOLED_CLASS(Class, ASIPParserListParser)     \
+                                                        \
+ public:                                                \
+  std::string GetHeaderName() const override;           \
+  long QueryAvailableParser(ASIPParser** out) override; \
+                                                        \
  private:
 
 /// In the source file: the header name of `Row` and an element query that
 /// takes an `Element` from its pool or gives `NotCreatedCode`.
-#define VANTREL_DEFINE_LIST_PARSER_ELEMENT(Class, Row, Element, NotCreatedCode)      \
-  std::string Class::GetHeaderName() const { return GetRuntimeHeaderName(Row); }   \
-  long Class::QueryAvailableParser(ASIPParser** out) {                              \
-    *out = Element::GetAvailable();                                                 \
-    return *out == NULL ? NotCreatedCode : SIP_ERR_SUCCESS;                         \
+#define VANTREL_DEFINE_LIST_PARSER_ELEMENT(Class, Row, Element, NotCreatedCode)  \
+  std::string Class::GetHeaderName() const { return GetRuntimeHeaderName(Row); } \
+  long Class::QueryAvailableParser(ASIPParser** out) {                           \
+    *out = Element::GetAvailable();                                              \
+    return *out == NULL ? NotCreatedCode : SIP_ERR_SUCCESS;                      \
   }
 
 /// In the source file: everything of a list class without fields of its own.

@@ -16,16 +16,16 @@
   ORBELIN_POOLED_ACCESS(Class, ASIPParser)                                     \
   void Class::Release##Class##Data() { Member.clear(); }                       \
   void Class::Copy##Class##Data(const Class& other) { Member = other.Member; } \
-  void Class::Setter(const std::string& value) { Member = value; }            \
+  void Class::Setter(const std::string& value) { Member = value; }             \
   const std::string& Class::Getter() const { return Member; }                  \
   std::string Class::ToString() const { return Member; }                       \
   void Class::AppendTo(std::string& out) const { out += Member; }              \
   std::string Class::GetHeaderName() const { return GetRuntimeHeaderName(Row); }
 
 /// In the source file: Parse keeps the text as given, replacing the value.
-#define VANTREL_DEFINE_SINGLE_VALUE_PARSE(Class, Member)           \
-  long Class::Parse(const std::string& text) {                     \
-    if (text.empty()) return SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE;  \
-    Member = text;                                                 \
-    return SIP_ERR_SUCCESS;                                        \
+#define VANTREL_DEFINE_SINGLE_VALUE_PARSE(Class, Member)          \
+  long Class::Parse(const std::string& text) {                    \
+    if (text.empty()) return SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE; \
+    Member = text;                                                \
+    return SIP_ERR_SUCCESS;                                       \
   }

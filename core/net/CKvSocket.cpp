@@ -200,9 +200,8 @@ long CKvSocket::Send(const char* data, int length, int flags) {
   const int handle = GetSocketHandle();
   int done = 0;
   while (done < length) {
-    long sent = Retrying([&] {
-      return send(handle, data + done, static_cast<std::size_t>(length - done), flags | MSG_NOSIGNAL);
-    });
+    long sent = Retrying(
+        [&] { return send(handle, data + done, static_cast<std::size_t>(length - done), flags | MSG_NOSIGNAL); });
     if (sent < 0) ThrowError(errno);
     done += static_cast<int>(sent);
   }

@@ -2,7 +2,6 @@
 
 #include "CMessageData.h"
 
-
 namespace CoreFW {
 
 ORBELIN_POOLED_LIFECYCLE(CKvSocketData, AMessageData)

@@ -222,8 +222,7 @@ void CKvSocketNotifier::CheckRegisteredHandles() {
   std::vector<std::pair<int, CKvSocket*> > invalid;
   for (std::map<int, CKvSocket*>::const_iterator entry = m_SocketMap.begin(); entry != m_SocketMap.end(); ++entry) {
     // Closed without being unregistered, or a handle the platform dropped.
-    if (entry->second->GetSocketHandle() != entry->first ||
-        (fcntl(entry->first, F_GETFD) == -1 && errno == EBADF)) {
+    if (entry->second->GetSocketHandle() != entry->first || (fcntl(entry->first, F_GETFD) == -1 && errno == EBADF)) {
       invalid.push_back(*entry);
     }
   }

@@ -92,7 +92,8 @@ long CRPCServer::BuildServer() {
   const std::string& port = m_Configuration.GetRPCServerPort();
   const unsigned long maxRequests = m_Configuration.GetMaxSimulRequestToHandle();
   if (m_Configuration.GetConnectionType() != RPC_PROTOCOL_SEQUENCE_TCP || !IsValidRPCPort(port)) {
-    StoreAndLogError(grpc::StatusCode::INVALID_ARGUMENT, 0xFF0A0004, "CRPCServer::Initialize():ERR\tRPC Server not Created", true);
+    StoreAndLogError(grpc::StatusCode::INVALID_ARGUMENT, 0xFF0A0004,
+                     "CRPCServer::Initialize():ERR\tRPC Server not Created", true);
     return FW_ERR_RPC_SERVER_RPC_PROTOCOL_NOT_SETTED;
   }
   if (m_pInterfaceHandle == NULL) {
@@ -117,7 +118,8 @@ long CRPCServer::BuildServer() {
   }
   std::unique_ptr<grpc::Server> server = builder.BuildAndStart();
   if (!server || boundPort == 0) {
-    StoreAndLogError(grpc::StatusCode::UNAVAILABLE, 0xFF0A0004, "CRPCServer::Initialize():ERR\tRPC Server not Created", true);
+    StoreAndLogError(grpc::StatusCode::UNAVAILABLE, 0xFF0A0004, "CRPCServer::Initialize():ERR\tRPC Server not Created",
+                     true);
     return FW_ERR_RPC_SERVER_RPC_PROTOCOL_NOT_SETTED;
   }
   if (server->GetHealthCheckService() != NULL) server->GetHealthCheckService()->SetServingStatus(false);
@@ -224,7 +226,8 @@ long CRPCServer::Stop() {
       m_pServer->Shutdown(std::chrono::system_clock::now() + kShutdownGrace);
     }
   } catch (...) {
-    StoreAndLogError(grpc::StatusCode::UNKNOWN, 0xFF0A000A, "CRPCServer::Stop():ERR\tRPC Interface giving Exceptions", false);
+    StoreAndLogError(grpc::StatusCode::UNKNOWN, 0xFF0A000A, "CRPCServer::Stop():ERR\tRPC Interface giving Exceptions",
+                     false);
     return FW_ERR_RPC_EXCEPTION_OCCURRED;
   }
   JoinListenThread();
@@ -241,8 +244,8 @@ long CRPCServer::Release() {
     // The service is unregistered when its server is gone.
     if (m_pServer) m_pServer->Shutdown(std::chrono::system_clock::now());
   } catch (...) {
-    StoreAndLogError(grpc::StatusCode::UNKNOWN, 0xFF0A0015, "CRPCServer::Release():ERR\tRPC Interface giving Exceptions",
-                     false);
+    StoreAndLogError(grpc::StatusCode::UNKNOWN, 0xFF0A0015,
+                     "CRPCServer::Release():ERR\tRPC Interface giving Exceptions", false);
     return FW_ERR_RPC_EXCEPTION_OCCURRED;
   }
   JoinListenThread();
@@ -260,7 +263,8 @@ long CRPCServer::InitializeRPCService(CRPCServer** server, AApplication* applica
     *server = new (std::nothrow) CRPCServer(application, interfaceHandle);
     if (*server == NULL) {
       if (logger != NULL)
-        logger->LogMessage(0xFF0A0019, LOG_LEVEL_ERR, "CRPCServer::InitializeRPCService():ERR\t RPC Server not Created");
+        logger->LogMessage(0xFF0A0019, LOG_LEVEL_ERR,
+                           "CRPCServer::InitializeRPCService():ERR\t RPC Server not Created");
       return FW_ERR_RPC_SERVER_OBJECT_NOT_CREATED;
     }
     const long result = (*server)->Initialize(configurationPath);
@@ -268,7 +272,8 @@ long CRPCServer::InitializeRPCService(CRPCServer** server, AApplication* applica
       delete *server;
       *server = NULL;
       if (logger != NULL)
-        logger->LogMessage(0xFF0A001A, LOG_LEVEL_ERR, "CRPCServer::InitializeRPCService():ERR\t RPC Server not Initialized");
+        logger->LogMessage(0xFF0A001A, LOG_LEVEL_ERR,
+                           "CRPCServer::InitializeRPCService():ERR\t RPC Server not Initialized");
       return result;
     }
   }

@@ -21,7 +21,9 @@ long long ReadNumber(const std::string& text, long long low, long long high) {
   return value;
 }
 
-bool StartsWith(const std::string& text, const char* key) { return text.compare(0, std::char_traits<char>::length(key), key) == 0; }
+bool StartsWith(const std::string& text, const char* key) {
+  return text.compare(0, std::char_traits<char>::length(key), key) == 0;
+}
 
 }  // namespace
 

@@ -119,8 +119,8 @@ bool FWPlatformMutex::CountChild(Local* local) {
   if (fd < 0) return false;
   struct stat inherited;
   struct stat reopened;
-  bool same = fstat(local->fd, &inherited) == 0 && fstat(fd, &reopened) == 0 &&
-              inherited.st_dev == reopened.st_dev && inherited.st_ino == reopened.st_ino;
+  bool same = fstat(local->fd, &inherited) == 0 && fstat(fd, &reopened) == 0 && inherited.st_dev == reopened.st_dev &&
+              inherited.st_ino == reopened.st_ino;
   if (!same || flock(fd, LOCK_EX) != 0) {
     close(fd);
     return false;
@@ -143,8 +143,7 @@ std::string FWPlatformMutex::SystemName(const std::string& name) {
   std::string out = "/orbelin-mutex-";
   static const char kHex[] = "0123456789ABCDEF";
   for (unsigned char c : name) {
-    bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                 c == '_' || c == '-';
+    bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
     if (plain) {
       out += static_cast<char>(c);
     } else {

@@ -29,7 +29,8 @@ int main() {
   }
 
   CoreFW::CMessageData* data = CoreFW::CMessageData::GetAvailable("bytes", 5, 0);
-  bool held = data != NULL && data->GetDataLength() == 5 && std::strcmp(static_cast<const char*>(data->GetData()), "bytes") == 0;
+  bool held = data != NULL && data->GetDataLength() == 5 &&
+              std::strcmp(static_cast<const char*>(data->GetData()), "bytes") == 0;
   if (data != NULL) data->Release();
   if (!held) return 1;
 

@@ -32,8 +32,7 @@ TEST(ALoggerTest, LevelFilterAndOnScreenFilter) {
     const char* passes;  // per entry level 0..6, '1' when it passes
   };
   const FilterCase cases[] = {
-      {0, "0000000"}, {1, "0100000"}, {2, "0010000"}, {3, "0110000"},
-      {4, "1111101"}, {5, "1111111"}, {7, "1111111"},
+      {0, "0000000"}, {1, "0100000"}, {2, "0010000"}, {3, "0110000"}, {4, "1111101"}, {5, "1111111"}, {7, "1111111"},
   };
   for (const FilterCase& c : cases) {
     SCOPED_TRACE(c.filter);
@@ -111,7 +110,8 @@ TEST(ALoggerTest, PendingEntriesHoldTheirOwnReference) {
   logger.FindOtherLogParametersFieldSize();
   CoreFW::FWTimeB64 now;
   CoreFW::FWGetTimeB64(now);
-  CoreFW::CLoggerMessageData* entry = CoreFW::CLoggerMessageData::GetAvailable(1, CoreFW::LOG_LEVEL_INFO, "abc", now, 1);
+  CoreFW::CLoggerMessageData* entry =
+      CoreFW::CLoggerMessageData::GetAvailable(1, CoreFW::LOG_LEVEL_INFO, "abc", now, 1);
   EXPECT_EQ(logger.InsertLoggerMessageDataInList(nullptr, 5), CoreFW::FW_ERR_LOGGER_NULL_LOGGER_MESSAGE_DATA_OBJECT);
   EXPECT_EQ(logger.InsertLoggerMessageDataInList(entry, 3), 0);
   EXPECT_EQ(entry->GetRetentionCount(), 2);

@@ -297,20 +297,23 @@ struct RejectCase {
 };
 
 const RejectCase kRejects[] = {
-    {"Stopped", "Initialize", FW_ERR_APP_STATE_INITIALIZE, "AApplicationState::Initialize():ERR\tInvalid Command For State"},
+    {"Stopped", "Initialize", FW_ERR_APP_STATE_INITIALIZE,
+     "AApplicationState::Initialize():ERR\tInvalid Command For State"},
     {"Stopped", "Open", FW_ERR_APP_STATE_OPEN, "AApplicationState::Open():ERR\tInvalid Command For State"},
     {"Stopped", "Close", FW_ERR_APP_STATE_CLOSE, "AApplicationState::Close():ERR\tInvalid Command For State"},
     {"Starting", "Start", FW_ERR_APP_STATE_START, "AApplicationState::Start():ERR\tInvalid Command For State"},
     {"Starting", "Close", FW_ERR_APP_STATE_CLOSE, "AApplicationState::Close():ERR\tInvalid Command For State"},
     {"Opening", "Open", FW_ERR_APP_STATE_OPEN, "AApplicationState::Open():ERR\tInvalid Command For State"},
     {"Opened", "Start", FW_ERR_APP_STATE_START, "AApplicationState::Start():ERR\tInvalid Command For State"},
-    {"Running", "Initialize", FW_ERR_APP_STATE_INITIALIZE, "AApplicationState::Initialize():ERR\tInvalid Command For State"},
+    {"Running", "Initialize", FW_ERR_APP_STATE_INITIALIZE,
+     "AApplicationState::Initialize():ERR\tInvalid Command For State"},
     {"Running", "Open", FW_ERR_APP_STATE_OPEN, "AApplicationState::Open():ERR\tInvalid Command For State"},
     {"Running", "Close", FW_ERR_APP_STATE_CLOSE, "AApplicationState::Close():ERR\tInvalid Command For State"},
     {"Closing", "Close", FW_ERR_APP_STATE_CLOSE, "AApplicationState::Close():ERR\tInvalid Command For State"},
     {"Closing", "Start", FW_ERR_APP_STATE_START, "AApplicationState::Start():ERR\tInvalid Command For State"},
     {"Stopping", "Open", FW_ERR_APP_STATE_OPEN, "AApplicationState::Open():ERR\tInvalid Command For State"},
-    {"Stopping", "Initialize", FW_ERR_APP_STATE_INITIALIZE, "AApplicationState::Initialize():ERR\tInvalid Command For State"},
+    {"Stopping", "Initialize", FW_ERR_APP_STATE_INITIALIZE,
+     "AApplicationState::Initialize():ERR\tInvalid Command For State"},
 };
 
 void EnterState(LifecycleApplication& application, const std::string& state) {

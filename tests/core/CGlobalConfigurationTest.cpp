@@ -228,8 +228,8 @@ const char kBanner[] =
 TEST(CGlobalConfigurationTest, SaveWritesBannerThenNamesInOrderAndLoadsBack) {
   TempFolder folder;
   CGlobalConfiguration config;
-  const Table table = {{"b", "2"},          {"B", "upper"},     {"a", "x, y,z"}, {"", "empty name"},
-                       {"NoValue", ""},     {"Fmt", "%s%n%x"},  {"in\tner", "tab\tinside"}};
+  const Table table = {{"b", "2"},      {"B", "upper"},    {"a", "x, y,z"},           {"", "empty name"},
+                       {"NoValue", ""}, {"Fmt", "%s%n%x"}, {"in\tner", "tab\tinside"}};
   for (const auto& entry : table) config.AddGlobalConfigurationItem(entry.first, entry.second);
 
   const std::string path = folder.Path("saved.cfg");

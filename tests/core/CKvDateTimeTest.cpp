@@ -152,8 +152,7 @@ TEST_F(CKvDateTimeTest, NullArgumentsFailWithoutWriting) {
 
   const ptime t = Time("2024-01-01 00:00:00");
   EXPECT_EQ(DT::GetDateTimeDifference(t, t, static_cast<long*>(NULL)), DATE_TIME_ERR_CONVERSION);
-  EXPECT_EQ(DT::GetDateTimeDifference("2024-01-01 00:00:00", "2024-01-01 00:00:00", NULL),
-            DATE_TIME_ERR_CONVERSION);
+  EXPECT_EQ(DT::GetDateTimeDifference("2024-01-01 00:00:00", "2024-01-01 00:00:00", NULL), DATE_TIME_ERR_CONVERSION);
   EXPECT_EQ(DT::GetDateTimeDifference(TimeB(1, 0), TimeB(0, 0), NULL), DATE_TIME_ERR_CONVERSION);
   EXPECT_EQ(DT::GetDateTimeDifferenceInMSec(TimeB(1, 0), TimeB(0, 0), NULL), DATE_TIME_ERR_CONVERSION);
   EXPECT_EQ(DT::GetYear(t, NULL), DATE_TIME_ERR_CONVERSION);
@@ -322,8 +321,7 @@ const ShiftCase kShifts[] = {
      "2025-01-01 00:00:00.500"},
     {"every unit in order", "2024-01-01 00:00:00.000", false, 1, 2, 3, 4, 5, 6, DATE_TIME_SUCCESS,
      "2025-03-04 04:05:06.000"},
-    {"negative day", "2024-03-01 00:00:00.000", false, 0, 0, -1, 0, 0, 0, DATE_TIME_SUCCESS,
-     "2024-02-29 00:00:00.000"},
+    {"negative day", "2024-03-01 00:00:00.000", false, 0, 0, -1, 0, 0, 0, DATE_TIME_SUCCESS, "2024-02-29 00:00:00.000"},
     {"hours past a day", "2024-02-28 23:00:00.000", false, 0, 0, 0, 25, 0, 0, DATE_TIME_SUCCESS,
      "2024-03-01 00:00:00.000"},
     {"31 March minus a month", "2024-03-31 12:00:00.000", true, 0, 1, 0, 0, 0, 0, DATE_TIME_SUCCESS,
@@ -339,8 +337,8 @@ const ShiftCase kShifts[] = {
     {"past the last year", "2024-01-01 00:00:00.000", false, 8000, 0, 0, 0, 0, 0, DATE_TIME_ERR_ADD, ""},
     {"largest years", "2024-01-01 00:00:00.000", false, LONG_MAX, 0, 0, 0, 0, 0, DATE_TIME_ERR_ADD, ""},
     {"smallest months", "2024-01-01 00:00:00.000", true, 0, LONG_MIN, 0, 0, 0, 0, DATE_TIME_ERR_SUBTRACT, ""},
-    {"days that would wrap around", "2024-01-01 00:00:00.000", false, 0, 0, 4294967296L, 0, 0, 0,
-     DATE_TIME_ERR_ADD, ""},
+    {"days that would wrap around", "2024-01-01 00:00:00.000", false, 0, 0, 4294967296L, 0, 0, 0, DATE_TIME_ERR_ADD,
+     ""},
     {"largest hours", "2024-01-01 00:00:00.000", false, 0, 0, 0, LONG_MAX, 0, 0, DATE_TIME_ERR_ADD, ""},
     {"smallest minutes", "2024-01-01 00:00:00.000", false, 0, 0, 0, 0, LONG_MIN, 0, DATE_TIME_ERR_ADD, ""},
     {"largest seconds", "2024-01-01 00:00:00.000", true, 0, 0, 0, 0, 0, LONG_MAX, DATE_TIME_ERR_SUBTRACT, ""},

@@ -13,9 +13,9 @@
 #include <functional>
 #include <future>
 #include <map>
-#include <new>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <string>
 #include <thread>
 #include <vector>

@@ -112,8 +112,7 @@ TEST(CKvSocketTest, CreateCloseAndCloseOnExec) {
   EXPECT_FALSE(SocketTest::HasFlag(udp.GetSocketHandle(), F_GETFL, O_NONBLOCK));
 
   CKvUDPSocket wrong;
-  EXPECT_EQ(ThrownCode([&] { wrong.Create(SOCKET_ADDRESS_FAMILY_INET, SOCKET_PROTOCOL_TCP, false); }),
-            EPROTONOSUPPORT);
+  EXPECT_EQ(ThrownCode([&] { wrong.Create(SOCKET_ADDRESS_FAMILY_INET, SOCKET_PROTOCOL_TCP, false); }), EPROTONOSUPPORT);
   EXPECT_EQ(wrong.GetSocketHandle(), -1);
 }
 
@@ -448,9 +447,9 @@ TEST(CKvSocketTest, InterruptedReceiveGoesOn) {
 TEST(CKvSocketTest, UdpDatagramsAndTheirSender) {
   std::unique_ptr<CKvUDPSocket> receiver = SocketTest::BoundUdp();
   std::unique_ptr<CKvUDPSocket> sender = SocketTest::BoundUdp();
-  ASSERT_EQ(sender->SendTo("127.0.0.1", SocketTest::PortText(*receiver), kBinary.data(),
-                           static_cast<int>(kBinary.size())),
-            0);
+  ASSERT_EQ(
+      sender->SendTo("127.0.0.1", SocketTest::PortText(*receiver), kBinary.data(), static_cast<int>(kBinary.size())),
+      0);
   char buffer[64];
   int received = 0;
   CKvSocketNetworkAddress from;

@@ -96,17 +96,22 @@ TEST_F(CLogConfigurationTest, GoodFilesLoad) {
        "$ log IDs of the pools\n0xFF05, 0x0001, INFO, 3, Pool statistics\n\nFF07,0006,STEP,1,Release\n",
        2,
        {{0xFF050001, "INFO", 3, "Pool statistics"}, {0xFF070006, "STEP", 1, "Release"}}},
-      {"CRLF lines", "0xFF05,0x0001,ERR,2,one\r\n\r\n$c\r\n0xFF05,0x0002,WRN,4,two\r\n", 2,
+      {"CRLF lines",
+       "0xFF05,0x0001,ERR,2,one\r\n\r\n$c\r\n0xFF05,0x0002,WRN,4,two\r\n",
+       2,
        {{0xFF050001, "ERR", 2, "one"}, {0xFF050002, "WRN", 4, "two"}}},
       {"short offset spells another ID", "0xFF05,0x1,INFO,1,short\n", 1, {{0xFF051, "INFO", 1, "short"}}},
       {"quoted description keeps its quotes", "1,2,INFO,0,\"a text\"\n", 1, {{0x12, "INFO", 0, "\"a text\""}}},
       {"0x anywhere, other characters as zero", "F0xF,zz,L,7,d\n", 1, {{0xFF00, "L", 7, "d"}}},
       {"more than eight digits keep the last eight", "123456789,A,L,1,d\n", 1, {{0x3456789A, "L", 1, "d"}}},
-      {"sub level read like atoi, clamped", "1,1,L,12abc,a\n1,2,L,x,b\n1,3,L,99999999999,c\n1,4,L,-99999999999,d\n",
+      {"sub level read like atoi, clamped",
+       "1,1,L,12abc,a\n1,2,L,x,b\n1,3,L,99999999999,c\n1,4,L,-99999999999,d\n",
        4,
        {{0x11, "L", 12, "a"}, {0x12, "L", 0, "b"}, {0x13, "L", 2147483647, "c"}, {0x14, "L", -2147483647 - 1, "d"}}},
       // A short line does not inherit the fields of the line before it.
-      {"short lines leave the rest empty", "1,1,INFO,5,long one\n2,2\n3\n", 3,
+      {"short lines leave the rest empty",
+       "1,1,INFO,5,long one\n2,2\n3\n",
+       3,
        {{0x11, "INFO", 5, "long one"}, {0x22, "", 0, ""}, {0x3, "", 0, ""}}},
   };
   int n = 0;
@@ -127,10 +132,10 @@ TEST_F(CLogConfigurationTest, BadFilesThrowTheirTextsAndKeepEarlierItems) {
   };
   std::string path = folder_ + "/bad.cfg";
   const BadCase cases[] = {
-      {"three quotes", "1,1,L,1,a\n 1,2,L,1,\"a\"\" \n", "Too many Quotation in line '1,2,L,1,\"a\"\"' Of File " + path + " \r\n",
-       1},
-      {"five commas, last field empty", "1,2,L,1,a,\n", "Too many Delimiters in line '1,2,L,1,a,' of File " + path + " \r\n",
-       0},
+      {"three quotes", "1,1,L,1,a\n 1,2,L,1,\"a\"\" \n",
+       "Too many Quotation in line '1,2,L,1,\"a\"\"' Of File " + path + " \r\n", 1},
+      {"five commas, last field empty", "1,2,L,1,a,\n",
+       "Too many Delimiters in line '1,2,L,1,a,' of File " + path + " \r\n", 0},
       {"an ID twice", "0xFF05,0x0001,L,1,a\nFF05,0001,L,2,b\n",
        "The Configuration of Base ID: 'FF05'  and  Offset: '0001'is already in Log configuration File \r\n", 1},
   };
@@ -145,7 +150,8 @@ TEST_F(CLogConfigurationTest, BadFilesThrowTheirTextsAndKeepEarlierItems) {
   }
   CLogConfiguration config;
   testing::internal::CaptureStdout();
-  EXPECT_EQ(LoadFailure(config, folder_ + "/missing.cfg", false), "file " + folder_ + "/missing.cfg could not open\r\n");
+  EXPECT_EQ(LoadFailure(config, folder_ + "/missing.cfg", false),
+            "file " + folder_ + "/missing.cfg could not open\r\n");
   testing::internal::GetCapturedStdout();
 }
 

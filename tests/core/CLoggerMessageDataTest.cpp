@@ -5,7 +5,6 @@
 #include <cstring>
 #include <string>
 
-
 namespace {
 
 using CoreFW::CLoggerMessageData;
@@ -67,8 +66,8 @@ TEST(CLoggerMessageDataTest, LevelTexts) {
     int level;
     const char* text;
   };
-  const LevelCase cases[] = {{0, "NONE"}, {1, " ERR"}, {2, " WRN"}, {3, "ERR&WRN"},
-                             {4, "STEP"}, {5, "given"}, {6, ""},    {7, ""}};
+  const LevelCase cases[] = {{0, "NONE"}, {1, " ERR"},  {2, " WRN"}, {3, "ERR&WRN"},
+                             {4, "STEP"}, {5, "given"}, {6, ""},     {7, ""}};
   for (const LevelCase& c : cases) {
     SCOPED_TRACE(c.level);
     EXPECT_EQ(CLoggerMessageData::GetLogLevelTypeString(static_cast<CoreFW::_EnumLogLevelType>(c.level), "given"),

@@ -23,16 +23,16 @@
 #include "CMessageProcessor.h"
 #include "FWErrorCodes.h"
 #include "FWMessageIDs.h"
-#include "support/MessagingHelpers.h"
-#include "support/TestApplication.h"
 #include "platform/FWThread.h"
 #include "platform/FWTime.h"
+#include "support/MessagingHelpers.h"
+#include "support/TestApplication.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using CoreFW::CLogger;
 using CoreFW::_EnumLogLevelType;
+using CoreFW::CLogger;
 
 // Shapes of written texts: '#' stands for a decimal digit, '?' for a
 // lower-case hex digit, every other character for itself.
@@ -160,9 +160,9 @@ TEST_F(CLoggerTest, LevelTextsAndOtherDelimiter) {
     _EnumLogLevelType level;
     const char* text;
   };
-  const LevelCase cases[] = {{CoreFW::LOG_LEVEL_NONE, "[NONE]"}, {CoreFW::LOG_LEVEL_ERR, "[ ERR]"},
-                             {CoreFW::LOG_LEVEL_WRN, "[ WRN]"}, {CoreFW::LOG_LEVEL_ERR_WRN, "[ERR&WRN]"},
-                             {CoreFW::LOG_LEVEL_STEP, "[STEP]"}, {CoreFW::LOG_LEVEL_INFO, "[INFO]"},
+  const LevelCase cases[] = {{CoreFW::LOG_LEVEL_NONE, "[NONE]"},       {CoreFW::LOG_LEVEL_ERR, "[ ERR]"},
+                             {CoreFW::LOG_LEVEL_WRN, "[ WRN]"},        {CoreFW::LOG_LEVEL_ERR_WRN, "[ERR&WRN]"},
+                             {CoreFW::LOG_LEVEL_STEP, "[STEP]"},       {CoreFW::LOG_LEVEL_INFO, "[INFO]"},
                              {static_cast<_EnumLogLevelType>(7), "[]"}};
   CLogger::SetLogFieldDelimiter("|#");
   CLogger* logger = Make("Levels");
@@ -378,7 +378,8 @@ TEST_F(CLoggerTest, RegistryFindsReleasesAndForgets) {
 
   testing::internal::CaptureStdout();
   EXPECT_EQ(CLogger::Release("Unknown"), CoreFW::FW_ERR_LOGGER_RESOURCE_NOT_FOUND);
-  EXPECT_EQ(testing::internal::GetCapturedStdout(), "CLogger::Release():ERR\t CLogger of Resource Unknown Not Found \r\n");
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "CLogger::Release():ERR\t CLogger of Resource Unknown Not Found \r\n");
 
   // The virtual Release takes the logger out of the registry: the name
   // makes a new logger afterwards.

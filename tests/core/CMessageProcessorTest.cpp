@@ -311,12 +311,16 @@ TEST_F(MessageProcessorTest, ThrowingHandlersAreLoggedAndTheLoopGoesOn) {
 
   std::vector<std::string> text = LinesOf(logger, 0xFF030003);
   ASSERT_EQ(text.size(), 1u);
-  EXPECT_EQ(text[0], "CMessageProcessor::ProcessQueue():Execute():ERR\tMSG_ID: 0x00007101\tMSG_NAME: THROWS_TEXT\t "
-                     "bad input \tIn Resource: " + m_name + " ( 7 )\t");
+  EXPECT_EQ(text[0],
+            "CMessageProcessor::ProcessQueue():Execute():ERR\tMSG_ID: 0x00007101\tMSG_NAME: THROWS_TEXT\t "
+            "bad input \tIn Resource: " +
+                m_name + " ( 7 )\t");
   std::vector<std::string> other = LinesOf(logger, 0xFF030004);
   ASSERT_EQ(other.size(), 1u);
-  EXPECT_EQ(other[0], "CMessageProcessor::ProcessQueue():Execute():ERR\tMSG_ID: 0x00007102\tMSG_NAME: THROWS_%s_%n\t"
-                      "Caught unknown C++ Exception! \t In Resource: " + m_name + " ( 7 )\t");
+  EXPECT_EQ(other[0],
+            "CMessageProcessor::ProcessQueue():Execute():ERR\tMSG_ID: 0x00007102\tMSG_NAME: THROWS_%s_%n\t"
+            "Caught unknown C++ Exception! \t In Resource: " +
+                m_name + " ( 7 )\t");
   EXPECT_EQ(m_processor->GetNoOfMessageServed(), 5u);  // with the start event and the stop command
   CoreFW::CKvCoreMessageDefinition::ReleaseCoreMessageDefinitionMap();
 }
@@ -328,14 +332,14 @@ TEST_F(MessageProcessorTest, OwnEventsBecomeNotificationsAndUnknownOnesAreLogged
   m_processor->RegisterObserver(&m_handler, ids, 2);
   ASSERT_EQ(m_processor->Start(), 0);
   CountingData* failure = new CountingData("what failed");
-  m_processor->PostMsg(CMessage::GetAvailable(CoreFW::EVENT_FAILURE, CoreFW::MESSAGE_TYPE_EVENT, m_processor,
-                                              nullptr, nullptr));
-  m_processor->PostMsg(CMessage::GetAvailable(CoreFW::EVENT_EXCEPTION, CoreFW::MESSAGE_TYPE_EVENT, m_processor,
-                                              failure, nullptr));
+  m_processor->PostMsg(
+      CMessage::GetAvailable(CoreFW::EVENT_FAILURE, CoreFW::MESSAGE_TYPE_EVENT, m_processor, nullptr, nullptr));
+  m_processor->PostMsg(
+      CMessage::GetAvailable(CoreFW::EVENT_EXCEPTION, CoreFW::MESSAGE_TYPE_EVENT, m_processor, failure, nullptr));
   m_processor->PostMsg(CMessage::GetAvailable(0x7203, CoreFW::MESSAGE_TYPE_EVENT, m_processor, nullptr, nullptr));
   // A message without a handler is released and counted all the same.
-  m_processor->PostMsg(CMessage::GetAvailable(0x7204, CoreFW::MESSAGE_TYPE_EVENT, nullptr, new CountingData("x"),
-                                              nullptr));
+  m_processor->PostMsg(
+      CMessage::GetAvailable(0x7204, CoreFW::MESSAGE_TYPE_EVENT, nullptr, new CountingData("x"), nullptr));
   ASSERT_TRUE(m_handler.WaitForCount(2));
   ASSERT_EQ(m_processor->Stop(), 0);
 

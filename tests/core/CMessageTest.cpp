@@ -23,8 +23,8 @@ class AnsweringHandler : public RecordingHandler {
 TEST(CMessageTest, GetAvailableSetsTheFieldsAndExecuteCallsTheHandler) {
   AnsweringHandler handler;
   Source source;
-  CMessage* message = CMessage::GetAvailable(0x42, CoreFW::MESSAGE_TYPE_EVENT, &handler, new CountingData("d"),
-                                             &source);
+  CMessage* message =
+      CMessage::GetAvailable(0x42, CoreFW::MESSAGE_TYPE_EVENT, &handler, new CountingData("d"), &source);
   ASSERT_NE(message, nullptr);
   EXPECT_EQ(message->GetMessageID(), 0x42);
   EXPECT_EQ(message->GetMessageType(), CoreFW::MESSAGE_TYPE_EVENT);

@@ -39,11 +39,16 @@ TEST_F(CorePoolInformationTest, StatisticsListTheTenPoolsInTheirOrder) {
   CPoolCoreInformation::GetObjectPoolSize(&logger);
   ASSERT_EQ(logger.lines.size(), 11u);
   const std::vector<StatisticsLine> lines = Statistics(logger);
-  const std::vector<std::pair<const char*, unsigned long>> expected = {
-      {"CMessageProcessor", 0xFF020004}, {"CMessage", 0xFF020001},          {"CTimerDataItem", 0xFF020006},
-      {"CMessageData", 0xFF020002},      {"CLoggerMessageData", 0xFF020003}, {"CLongTypeData", 0xFF020005},
-      {"CDateTimeTypeData", 0xFF020007}, {"CUnsignedLongTypeData", 0xFF020008}, {"CLogger", 0xFF020009},
-      {"CKvSocketData", 0xFF02000A}};
+  const std::vector<std::pair<const char*, unsigned long>> expected = {{"CMessageProcessor", 0xFF020004},
+                                                                       {"CMessage", 0xFF020001},
+                                                                       {"CTimerDataItem", 0xFF020006},
+                                                                       {"CMessageData", 0xFF020002},
+                                                                       {"CLoggerMessageData", 0xFF020003},
+                                                                       {"CLongTypeData", 0xFF020005},
+                                                                       {"CDateTimeTypeData", 0xFF020007},
+                                                                       {"CUnsignedLongTypeData", 0xFF020008},
+                                                                       {"CLogger", 0xFF020009},
+                                                                       {"CKvSocketData", 0xFF02000A}};
   ASSERT_EQ(lines.size(), expected.size());
   for (std::size_t i = 0; i < lines.size(); ++i) {
     EXPECT_EQ(lines[i].name, expected[i].first);
@@ -93,7 +98,7 @@ TEST_F(CorePoolInformationTest, SwitchingBackToPlainAllocationDeletesEachObjectO
   CLongTypeData* value = CLongTypeData::GetAvailable();
   free->Release();
   CPoolCoreInformation::SetObjectAllocationType(OBJECT_ALLOCATION_NEW);
-  held->Release();   // made by the pool: leaves its map and is deleted
+  held->Release();  // made by the pool: leaves its map and is deleted
   value->Release();
   CPoolCoreInformation::ReleaseAllocatedObjects();  // the free one, once
   RecordingLogger logger;

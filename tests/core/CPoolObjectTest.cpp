@@ -4,11 +4,11 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cstdlib>
-#include <new>
 #include <condition_variable>
-#include <string>
+#include <cstdlib>
 #include <mutex>
+#include <new>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -288,8 +288,7 @@ TEST_F(SharedPoolTest, ObjectsGivenBackElsewhereReachTheThreadThatTakes) {
   }
   // The giving thread kept at most its share; this thread made the first
   // batch, and after that only what the giving thread kept back.
-  EXPECT_LE(CountedPool::GetObjectAllocatedSize(),
-            kBatch + (kRounds - 1) * static_cast<int>(CoreFW::kPoolShardLimit));
+  EXPECT_LE(CountedPool::GetObjectAllocatedSize(), kBatch + (kRounds - 1) * static_cast<int>(CoreFW::kPoolShardLimit));
   EXPECT_EQ(CountedPool::GetObjectPoolSize(), CountedPool::GetObjectAllocatedSize());
 }
 
@@ -406,8 +405,8 @@ TEST_F(PoolTest, TrimIsAllOrNothingAndLogsBothLines) {
     EXPECT_EQ(logger.lines[0].level, CoreFW::LOG_LEVEL_INFO);
     char expectedIn[256];
     snprintf(expectedIn, sizeof(expectedIn),
-             "CPoolObject<%s>::ReleasePooledObjects():IN\tPOOL_OBJ_SIZE_IN_PERCENT: %.2f\t",
-             "pooltest::Item", c.percent);
+             "CPoolObject<%s>::ReleasePooledObjects():IN\tPOOL_OBJ_SIZE_IN_PERCENT: %.2f\t", "pooltest::Item",
+             c.percent);
     EXPECT_EQ(logger.lines[0].text, expectedIn);
     char expectedOut[512];
     snprintf(expectedOut, sizeof(expectedOut),

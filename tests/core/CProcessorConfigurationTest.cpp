@@ -25,9 +25,8 @@ std::vector<Row> Contents(CProcessorConfiguration& config) {
   for (const auto& entry : *config.GetProcessorConfigurationItemMap()) {
     const CProcessorConfigurationItem& item = *entry.second;
     EXPECT_EQ(entry.first, item.GetMessageProcessorType());
-    rows.emplace_back(item.GetMessageProcessorType(), item.GetMessageProcessorName(),
-                      item.GetNoOfChannelPerProcessor(), item.GetAlternateMessageProcessorType(),
-                      item.IsRuntimeAllocated());
+    rows.emplace_back(item.GetMessageProcessorType(), item.GetMessageProcessorName(), item.GetNoOfChannelPerProcessor(),
+                      item.GetAlternateMessageProcessorType(), item.IsRuntimeAllocated());
   }
   return rows;
 }
@@ -56,8 +55,8 @@ const GoodFileCase kGoodFiles[] = {
      2,
      {Row(0, "FIRST", 1, -1, false)}},
     {"widest fields, with and without their comma",
-     "-000000000000000000000000000001, " + kName63 + ", 9999999, 0000000000000000000000000000020, 0000001\n" +
-         "7 " + kName63 + " 1234567 -1 1\n",
+     "-000000000000000000000000000001, " + kName63 + ", 9999999, 0000000000000000000000000000020, 0000001\n" + "7 " +
+         kName63 + " 1234567 -1 1\n",
      2,
      {Row(-1, kName63, 9999999, 20, true), Row(7, kName63, 1234567, -1, true)}},
     {"only the last comma is the field's", "8, A,,, 2,, 0, 0\n", 1, {Row(8, "A,,", 2, 0, false)}},
@@ -97,7 +96,8 @@ TEST(CProcessorConfigurationTest, LoadFailuresThrowTheirTextsAndKeepEarlierLines
     SCOPED_TRACE(c.name);
     const std::string path = folder.Write("processors.cfg", good + c.text + "2, LATER, 1, 1, 1\n");
     CProcessorConfiguration config;
-    EXPECT_EQ(ThrownMessage([&] { config.Load(path, true); }), "Buffer Overflow : in Column " + c.column + " in file " + path);
+    EXPECT_EQ(ThrownMessage([&] { config.Load(path, true); }),
+              "Buffer Overflow : in Column " + c.column + " in file " + path);
     EXPECT_EQ(Contents(config), std::vector<Row>{Row(0, "MAIN", 4, -1, false)});
   }
 
@@ -123,8 +123,8 @@ TEST(CProcessorConfigurationTest, LookupsByType) {
                                                 CoreFW::MESSAGE_PROCESSOR_TYPE_MAIN, true)),
             CoreFW::FW_ERR_SUCCESS);
   // A type already held keeps its item; the one not taken stays the caller's.
-  CProcessorConfigurationItem refused(CoreFW::MESSAGE_PROCESSOR_TYPE_LOG, "OTHER", 1,
-                                      CoreFW::MESSAGE_PROCESSOR_TYPE_DB, false);
+  CProcessorConfigurationItem refused(CoreFW::MESSAGE_PROCESSOR_TYPE_LOG, "OTHER", 1, CoreFW::MESSAGE_PROCESSOR_TYPE_DB,
+                                      false);
   EXPECT_EQ(config.AddProcessorConfigurationItem(CoreFW::MESSAGE_PROCESSOR_TYPE_LOG, &refused), CoreFW::FW_ERR_SUCCESS);
   EXPECT_EQ(config.AddProcessorConfigurationItem(CoreFW::MESSAGE_PROCESSOR_TYPE_FAX, nullptr),
             CoreFW::FW_ERR_CONFIGURATION_ITEM_OBJECT_NOT_CREATED);
@@ -174,16 +174,16 @@ TEST(CProcessorConfigurationTest, SaveWritesBannerAndAlignedLinesThatLoadBack) {
   CProcessorConfiguration config;
   for (const Row& row : rows) {
     config.AddProcessorConfigurationItem(
-        Type(std::get<0>(row)), new CProcessorConfigurationItem(Type(std::get<0>(row)), std::get<1>(row),
-                                                                std::get<2>(row), Type(std::get<3>(row)),
-                                                                std::get<4>(row)));
+        Type(std::get<0>(row)),
+        new CProcessorConfigurationItem(Type(std::get<0>(row)), std::get<1>(row), std::get<2>(row),
+                                        Type(std::get<3>(row)), std::get<4>(row)));
   }
   const std::string path = folder.Path("processors.cfg");
   ASSERT_EQ(config.Save(path), CoreFW::FW_ERR_SUCCESS);
-  EXPECT_EQ(folder.Read("processors.cfg"),
-            std::string(kBanner) + "-1,\t," + std::string(40, ' ') + "\t0,\t-1,\t0\n\n" + "0,\tMAIN," +
-                std::string(36, ' ') + "\t4,\t-1,\t0\n\n" + "2,\t" + std::string(50, 'L') + ",,\t-3,\t20,\t1\n\n" +
-                "20,\t" + kName63 + ",\t9999999,\t0,\t1\n\n");
+  EXPECT_EQ(folder.Read("processors.cfg"), std::string(kBanner) + "-1,\t," + std::string(40, ' ') + "\t0,\t-1,\t0\n\n" +
+                                               "0,\tMAIN," + std::string(36, ' ') + "\t4,\t-1,\t0\n\n" + "2,\t" +
+                                               std::string(50, 'L') + ",,\t-3,\t20,\t1\n\n" + "20,\t" + kName63 +
+                                               ",\t9999999,\t0,\t1\n\n");
 
   CProcessorConfiguration loaded;
   EXPECT_EQ(loaded.Load(path, false), static_cast<int>(rows.size()));
@@ -223,9 +223,9 @@ TEST(CProcessorConfigurationItemTest, DefaultsAndCopies) {
 }
 
 TEST(CProcessorConfigurationItemTest, TypeAndCreationTexts) {
-  const char* const prefixes[] = {"UNK_", "MAIN_", "CFP_", "LGP_", "OTR_", "DB_",   "LGC_",  "STR_",
-                                  "LIB_", "MATH_", "PBX_", "CHN_", "THRD_", "CIQ_", "APS_", "DAT_",
-                                  "SYS_", "LOG_",  "ALRM_", "TELE_", "FAX_", "TIMR_"};
+  const char* const prefixes[] = {"UNK_", "MAIN_", "CFP_",  "LGP_",  "OTR_",  "DB_",  "LGC_", "STR_",
+                                  "LIB_", "MATH_", "PBX_",  "CHN_",  "THRD_", "CIQ_", "APS_", "DAT_",
+                                  "SYS_", "LOG_",  "ALRM_", "TELE_", "FAX_",  "TIMR_"};
   for (int type = -1; type <= 20; ++type) {
     EXPECT_EQ(CProcessorConfigurationItem::GetProcessorTypeString(Type(type)), prefixes[type + 1]) << type;
   }

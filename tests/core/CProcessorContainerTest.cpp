@@ -131,7 +131,8 @@ TEST_F(ProcessorContainerTest, CreatesTheProcessorsThatTheConfigurationFileAsksF
     _EnumMessageProcessorType type;
     const char* prefix;
     int processors;
-  } kExpected[] = {{MESSAGE_PROCESSOR_TYPE_MAIN, "MAIN_", 3}, {MESSAGE_PROCESSOR_TYPE_CFP, "CFP_", 4},
+  } kExpected[] = {{MESSAGE_PROCESSOR_TYPE_MAIN, "MAIN_", 3},
+                   {MESSAGE_PROCESSOR_TYPE_CFP, "CFP_", 4},
                    {MESSAGE_PROCESSOR_TYPE_DB, "DB_", 1}};
   for (const auto& expected : kExpected) {
     SCOPED_TRACE(expected.prefix);
@@ -171,9 +172,9 @@ TEST_F(ProcessorContainerTest, CountsThatAreNotPositiveMakeNothing) {
   } kCases[] = {{10, 4, 3}, {8, 4, 2}, {1, 4, 1}, {4, 4, 1}, {0, 4, 0}, {8, 0, 0}, {-3, 4, 0}, {8, -1, 0}, {0, 0, 0}};
   for (const auto& c : kCases) {
     SCOPED_TRACE(std::to_string(c.channels) + " channels, " + std::to_string(c.perProcessor) + " per processor");
-    EXPECT_EQ(CProcessorContainer::CreateProcessors(MESSAGE_PROCESSOR_TYPE_MAIN, c.channels, c.perProcessor,
-                                                    nullptr, &m_app),
-              c.processors);
+    EXPECT_EQ(
+        CProcessorContainer::CreateProcessors(MESSAGE_PROCESSOR_TYPE_MAIN, c.channels, c.perProcessor, nullptr, &m_app),
+        c.processors);
     // Without processors there is no item either.
     EXPECT_EQ(CProcessorContainer::StopProcessors(MESSAGE_PROCESSOR_TYPE_MAIN), c.processors == 0 ? kNotFound : 0);
     EXPECT_EQ(CProcessorContainer::ReleaseProcessors(MESSAGE_PROCESSOR_TYPE_MAIN), c.processors);
@@ -214,13 +215,15 @@ TEST_F(ProcessorContainerTest, TypesWithoutPrefixOrItemAreRefused) {
 TEST_F(ProcessorContainerTest, StartsAndStopsTheTypesProcessorsTogether) {
   ASSERT_EQ(CProcessorContainer::CreateProcessors(MESSAGE_PROCESSOR_TYPE_CFP, 6, 2, nullptr, &m_app), 3);
   std::set<AMessageSource*> processors;
-  for (int i = 0; i < 3; ++i) processors.insert(SourceOf(CProcessorContainer::GetProcessor(MESSAGE_PROCESSOR_TYPE_CFP, i)));
+  for (int i = 0; i < 3; ++i)
+    processors.insert(SourceOf(CProcessorContainer::GetProcessor(MESSAGE_PROCESSOR_TYPE_CFP, i)));
 
   ASSERT_EQ(CProcessorContainer::StartProcessors(MESSAGE_PROCESSOR_TYPE_CFP), 0);
   ASSERT_TRUE(WaitForStarts(3));
   std::vector<AMessageSource*> started = m_app.SourcesOf(NOTIFY_MESSAGE_PROCESSOR_STARTED);
   EXPECT_EQ(std::set<AMessageSource*>(started.begin(), started.end()), processors);
-  for (int i = 0; i < 3; ++i) EXPECT_TRUE(CProcessorContainer::GetProcessor(MESSAGE_PROCESSOR_TYPE_CFP, i)->IsRunning());
+  for (int i = 0; i < 3; ++i)
+    EXPECT_TRUE(CProcessorContainer::GetProcessor(MESSAGE_PROCESSOR_TYPE_CFP, i)->IsRunning());
 
   // Each Stop returns once its worker has ended and told the application.
   ASSERT_EQ(CProcessorContainer::StopProcessors(MESSAGE_PROCESSOR_TYPE_CFP), 0);
@@ -359,8 +362,10 @@ TEST_F(ProcessorContainerTest, UsageLogsEveryTypeAndProcessor) {
     EXPECT_EQ(usage.lines[i].level, CoreFW::LOG_LEVEL_INFO);
     if (i == 1) {
       char threadID[16];
-      std::snprintf(threadID, sizeof(threadID), "%08x", static_cast<unsigned int>(running->GetMessageProcessorThreadID()));
-      EXPECT_EQ(usage.lines[i].text.rfind(expected[i].second + threadID + "\t\t Queued: ", 0), 0u) << usage.lines[i].text;
+      std::snprintf(threadID, sizeof(threadID), "%08x",
+                    static_cast<unsigned int>(running->GetMessageProcessorThreadID()));
+      EXPECT_EQ(usage.lines[i].text.rfind(expected[i].second + threadID + "\t\t Queued: ", 0), 0u)
+          << usage.lines[i].text;
     } else {
       EXPECT_EQ(usage.lines[i].text, expected[i].second);
     }

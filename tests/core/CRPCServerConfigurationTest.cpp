@@ -1,12 +1,12 @@
 // The RPC server's settings file and the runtime's error texts.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 #include "CBaseException.h"
 #include "net/CRPCException.h"
@@ -46,14 +46,15 @@ TEST_F(SettingsFile, DefaultsBeforeAnyLoad) {
 }
 
 TEST_F(SettingsFile, ReadsEveryKeyWithCommentsBlanksAndCRLF) {
-  Write("$ RPC server settings\r\n"
-        "\r\n"
-        "   gb_RPC_SERVER_ENABLED ,  1  \r\n"
-        "gul_RPC_SERVER_TCPIP_PORT,50123\r\n"
-        "gstr_RPC_SERVER_CONNECTION_TYPE, ncacn_ip_tcp\n"
-        "gui_MIN_NUMBER_CALL_THREADS,2\n"
-        "gui_MAX_SIMUL_REQUEST_TO_HANDLE,16\n"
-        "some_other_key,5\n");
+  Write(
+      "$ RPC server settings\r\n"
+      "\r\n"
+      "   gb_RPC_SERVER_ENABLED ,  1  \r\n"
+      "gul_RPC_SERVER_TCPIP_PORT,50123\r\n"
+      "gstr_RPC_SERVER_CONNECTION_TYPE, ncacn_ip_tcp\n"
+      "gui_MIN_NUMBER_CALL_THREADS,2\n"
+      "gui_MAX_SIMUL_REQUEST_TO_HANDLE,16\n"
+      "some_other_key,5\n");
   CRPCServerConfiguration configuration;
   EXPECT_EQ(configuration.Load(Path()), 0);
   EXPECT_TRUE(configuration.IsEnable());

@@ -6,9 +6,9 @@
 #include <cstdio>
 #include <future>
 #include <mutex>
+#include <string>
 #include <utility>
 #include <vector>
-#include <string>
 
 #include "AApplication.h"
 #include "FWErrorCodes.h"
@@ -190,8 +190,9 @@ TEST(CRPCServerTest, LogsEachStepToTheApplicationsLogger) {
   EXPECT_LT(at(0xFF0A000C), at(0xFF0A000F));
   EXPECT_LT(at(0xFF0A000F), at(0xFF0A0012));
   EXPECT_LT(at(0xFF0A0012), at(0xFF0A000B));
-  ids.erase(std::remove_if(ids.begin(), ids.end(), [](unsigned long id) { return id == 0xFF0A000F || id == 0xFF0A0012; }),
-            ids.end());
+  ids.erase(
+      std::remove_if(ids.begin(), ids.end(), [](unsigned long id) { return id == 0xFF0A000F || id == 0xFF0A0012; }),
+      ids.end());
   const std::vector<unsigned long> expected = {0xFF0A0001, 0xFF0A0017, 0xFF0A0007, 0xFF0A000C, 0xFF0A000E,
                                                0xFF0A0008, 0xFF0A000B, 0xFF0A0013, 0xFF0A0016};
   EXPECT_EQ(ids, expected);

@@ -69,9 +69,8 @@ TEST_F(RegistrationTest, RefusalsReturnTheirCodeAndLogALine) {
       {"unregistered twice", [](CRegistration* r) { return r->UnregisterObject(7); },
        CoreFW::FW_ERR_REGISTRATION_MSG_HANDLER_NOT_FOUND, 0xFF010003,
        "CRegistration::UnregisterObject():ERR\tResourceID : 7 not Found"},
-      {"lookup of an unknown ID",
-       [](CRegistration* r) { return r->GetResourceObject(8) == nullptr ? 0L : 1L; }, 0, 0xFF010004,
-       "CRegistration::GetResourceObject():ERR\tResourceID : 8 not Found"},
+      {"lookup of an unknown ID", [](CRegistration* r) { return r->GetResourceObject(8) == nullptr ? 0L : 1L; }, 0,
+       0xFF010004, "CRegistration::GetResourceObject():ERR\tResourceID : 8 not Found"},
       {"widest ID", [](CRegistration* r) { return r->UnregisterObject(ULONG_MAX); },
        CoreFW::FW_ERR_REGISTRATION_MSG_HANDLER_NOT_FOUND, 0xFF010003,
        "CRegistration::UnregisterObject():ERR\tResourceID : 18446744073709551615 not Found"},
@@ -123,7 +122,8 @@ TEST_F(RegistrationTest, ARegistryThatCannotBeMadeIsReportedToTheCaller) {
   ASSERT_EQ(m_logger.lines.size(), 1u);
   EXPECT_EQ(m_logger.lines[0].logID, 0xFF010001ul);
   EXPECT_EQ(m_logger.lines[0].level, CoreFW::LOG_LEVEL_ERR);
-  EXPECT_EQ(m_logger.lines[0].text, "CRegistration::Instance():ERR\tNot Enough Memory to Create the CRegistration Object");
+  EXPECT_EQ(m_logger.lines[0].text,
+            "CRegistration::Instance():ERR\tNot Enough Memory to Create the CRegistration Object");
   // Memory back: the next call makes it.
   EXPECT_NE(CRegistration::Instance(nullptr), nullptr);
 }

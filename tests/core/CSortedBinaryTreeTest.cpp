@@ -141,14 +141,10 @@ TEST(CSortedBinaryTreeTest, EmptyTree) {
 TEST(CSortedBinaryTreeTest, InOrderFollowsTheKeysAndKeepsEqualItemsInArrivalOrder) {
   Items items;
   Tree tree;
+  // The third item is a twin of the second and belongs after it.
   std::vector<CTimerDataItem*> expected = {
-      items.Make(5, 0x10, -3),
-      items.Make(5, 0x10, 2),
-      items.Make(5, 0x10, 2),  // twin of the one before: after it
-      items.Make(5, 0x20, -9),
-      items.Make(5, UINTPTR_MAX, -9),
-      items.Make(6, 0x10, -100),
-      items.Make(1005, 0x10, 1),
+      items.Make(5, 0x10, -3),        items.Make(5, 0x10, 2),    items.Make(5, 0x10, 2),    items.Make(5, 0x20, -9),
+      items.Make(5, UINTPTR_MAX, -9), items.Make(6, 0x10, -100), items.Make(1005, 0x10, 1),
   };
   for (int order : {6, 2, 3, 0, 1, 5, 4}) ASSERT_TRUE(tree.Insert(expected[order]));
   // Arrival decides between the twins only.

@@ -6,8 +6,8 @@
 #include <atomic>
 #include <chrono>
 #include <cinttypes>
-#include <cstdio>
 #include <condition_variable>
+#include <cstdio>
 #include <future>
 #include <memory>
 #include <mutex>
@@ -73,8 +73,16 @@ class RecordingHandler : public CoreFW::AMessageHandler {
   explicit RecordingHandler(CMessageProcessor* processor) { SetMessageProcessor(processor); }
 
   long HandleMessage(CMessage* message) override {
-    Seen seen{message->GetMessageID(), static_cast<int>(message->GetMessageType()), 0, nullptr, 0, nullptr,
-              std::this_thread::get_id(), 0, 0, std::chrono::steady_clock::now()};
+    Seen seen{message->GetMessageID(),
+              static_cast<int>(message->GetMessageType()),
+              0,
+              nullptr,
+              0,
+              nullptr,
+              std::this_thread::get_id(),
+              0,
+              0,
+              std::chrono::steady_clock::now()};
     if (message->GetMessageID() == CoreFW::EVENT_TIMER_PROCESSOR_TIME_ELAPSED) {
       CTimerDataItem* item = dynamic_cast<CTimerDataItem*>(message->GetMessageData());
       if (item != nullptr) {
@@ -134,8 +142,8 @@ class RecordingHandler : public CoreFW::AMessageHandler {
 
  private:
   size_t CountLocked(long messageID) const {
-    return static_cast<size_t>(std::count_if(m_seen.begin(), m_seen.end(),
-                                             [&](const Seen& seen) { return seen.messageID == messageID; }));
+    return static_cast<size_t>(
+        std::count_if(m_seen.begin(), m_seen.end(), [&](const Seen& seen) { return seen.messageID == messageID; }));
   }
 
   std::mutex m_mutex;

@@ -7,9 +7,9 @@
 #include <unistd.h>
 
 #include <atomic>
-#include <cstdlib>
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
 #include <future>
 #include <memory>
 #include <mutex>
@@ -488,8 +488,7 @@ TEST(FWMutexAcrossProcessesTest, ForkedChildsCloseKeepsTheName) {
 // Starts `role` in a child that is the first process of a PID namespace of
 // its own, so its thread ID is 1 like that of any other such process.
 // 0 when no namespace can be made here.
-pid_t StartInOwnPidNamespace(const std::string& role, const std::string& name, const Pipe& report,
-                             const Pipe& go) {
+pid_t StartInOwnPidNamespace(const std::string& role, const std::string& name, const Pipe& report, const Pipe& go) {
   Pipe ready;
   pid_t outer = fork();
   if (outer != 0) {

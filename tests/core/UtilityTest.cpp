@@ -38,7 +38,7 @@ const RangeCase kRanges[] = {
     {10, 20, 10, 19},
     {-10, 5, -10, 4},
     {30, 20, 30, 39},
-    {kMin, kMax, kMin, kMax - 1},  // a span wider than any signed value
+    {kMin, kMax, kMin, kMax - 1},   // a span wider than any signed value
     {kMax - 3, 1, kMax - 3, kMax},  // min > max near the top: ends at the largest value
 };
 

@@ -107,7 +107,8 @@ const QuotedCase kQuoted[] = {
     {"two commas inside quotes", "a,\"b,c,d\",e", {"a", "\"b,c,d\"", "e"}},
     {"escaped quote does not close", "\"a\\\",b\",c", {"\"a\\\",b\"", "c"}},
     {"unclosed quote takes the rest", "a,\"b,c", {"a", "\"b,c"}},
-    {"qop list in a challenge", "realm=\"r\",qop=\"auth,auth-int\",nonce=\"n\"",
+    {"qop list in a challenge",
+     "realm=\"r\",qop=\"auth,auth-int\",nonce=\"n\"",
      {"realm=\"r\"", "qop=\"auth,auth-int\"", "nonce=\"n\""}},
 };
 

@@ -155,20 +155,13 @@ struct RobustCase {
 };
 
 const RobustCase kRobust[] = {
-    {"\"<\"", SIP_PARSE_ERR_SIP_SCHEME_NOT_FOUND},
-    {"\">\" <sip:a@h>", SIP_ERR_SUCCESS},
-    {"\"a<b\" <sip:x@h>", SIP_ERR_SUCCESS},
-    {"<", SIP_PARSE_ERR_INVALID_SIP_URI},
-    {">", SIP_PARSE_ERR_INVALID_SIP_URI},
-    {"<>", SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE},
-    {"><", SIP_PARSE_ERR_INVALID_SIP_URI},
-    {"\"", SIP_PARSE_ERR_SIP_SCHEME_NOT_FOUND},
-    {"\"\\", SIP_PARSE_ERR_SIP_SCHEME_NOT_FOUND},
-    {"\"<\\\"", SIP_PARSE_ERR_INVALID_SIP_URI},
-    {"\"<\" >", SIP_PARSE_ERR_INVALID_SIP_URI},
-    {";", SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE},
-    {"<;>;", SIP_PARSE_ERR_SIP_SCHEME_NOT_FOUND},
-    {"<sip:a@h>;", SIP_ERR_SUCCESS},
+    {"\"<\"", SIP_PARSE_ERR_SIP_SCHEME_NOT_FOUND}, {"\">\" <sip:a@h>", SIP_ERR_SUCCESS},
+    {"\"a<b\" <sip:x@h>", SIP_ERR_SUCCESS},        {"<", SIP_PARSE_ERR_INVALID_SIP_URI},
+    {">", SIP_PARSE_ERR_INVALID_SIP_URI},          {"<>", SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE},
+    {"><", SIP_PARSE_ERR_INVALID_SIP_URI},         {"\"", SIP_PARSE_ERR_SIP_SCHEME_NOT_FOUND},
+    {"\"\\", SIP_PARSE_ERR_SIP_SCHEME_NOT_FOUND},  {"\"<\\\"", SIP_PARSE_ERR_INVALID_SIP_URI},
+    {"\"<\" >", SIP_PARSE_ERR_INVALID_SIP_URI},    {";", SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE},
+    {"<;>;", SIP_PARSE_ERR_SIP_SCHEME_NOT_FOUND},  {"<sip:a@h>;", SIP_ERR_SUCCESS},
 };
 
 TYPED_TEST(NameAddrTest, OddTextsGiveACodeAndNeverThrow) {

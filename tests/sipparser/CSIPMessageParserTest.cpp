@@ -64,10 +64,10 @@ struct StartLineCase {
 
 const StartLineCase kStartLines[] = {
     {"request", "INVITE sip:bob@h.example SIP/2.0\n\n", 0, "INVITE", "sip:bob@h.example", "SIP/2.0", "", ""},
-    {"version keeps the rest", "INVITE sip:bob@h.example SIP/2.0 x\n\n", 0, "INVITE", "sip:bob@h.example",
-     "SIP/2.0 x", "", ""},
-    {"request with one blank", "INVITE sip:bob@h.example\n\n", SIP_PARSE_ERR_INVALID_SIP_REQUEST_LINE, "", "-", "",
+    {"version keeps the rest", "INVITE sip:bob@h.example SIP/2.0 x\n\n", 0, "INVITE", "sip:bob@h.example", "SIP/2.0 x",
      "", ""},
+    {"request with one blank", "INVITE sip:bob@h.example\n\n", SIP_PARSE_ERR_INVALID_SIP_REQUEST_LINE, "", "-", "", "",
+     ""},
     {"request without blank", "INVITE\n\n", SIP_PARSE_ERR_INVALID_SIP_REQUEST_LINE, "", "-", "", "", ""},
     {"empty start line", "\n\n", SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE, "", "-", "", "", ""},
     {"status", "SIP/2.0 200 OK\n\n", 0, "", "-", "SIP/2.0", "200", "OK"},
@@ -75,8 +75,8 @@ const StartLineCase kStartLines[] = {
     {"two blanks after the version", "SIP/2.0  200 OK\n\n", 0, "", "-", "SIP/2.0", "", "200 OK"},
     {"two blanks before the reason", "SIP/2.0 200  OK\n\n", 0, "", "-", "SIP/2.0", "200", " OK"},
     {"empty reason", "SIP/2.0 200 \n\n", 0, "", "-", "SIP/2.0", "200", ""},
-    {"status without reason blank", "SIP/2.0 200\n\n", SIP_PARSE_ERR_INVALID_SIP_RESPONSE_STATUS_LINE, "", "-", "",
-     "", ""},
+    {"status without reason blank", "SIP/2.0 200\n\n", SIP_PARSE_ERR_INVALID_SIP_RESPONSE_STATUS_LINE, "", "-", "", "",
+     ""},
     {"request URI that fails keeps the method", "INVITE nocolon SIP/2.0\n\n", SIP_PARSE_ERR_SIP_SCHEME_NOT_FOUND,
      "INVITE", "", "", "", ""},
 };
@@ -238,13 +238,17 @@ TEST_P(MessageTest, WrittenMessagesParseBackToTheSameText) {
        {"Contact: \"Alice\" <sip:alice@pc33.example.com>;methods=\"INVITE,BYE\";expires=3600", "CSeq: 2 REGISTER"},
        0,
        {"Contact: \"Alice\" <sip:alice@pc33.example.com>;expires=3600; methods=\"INVITE,BYE\"", "CSeq: 2 REGISTER"}},
-      {"comma inside brackets", {"Call-Info: <http://www.example.com/cgi?a=1,2>;purpose=info"}, 0,
+      {"comma inside brackets",
+       {"Call-Info: <http://www.example.com/cgi?a=1,2>;purpose=info"},
+       0,
        {"Call-Info: <http://www.example.com/cgi?a=1,2>;purpose=info"}},
       {"quoted comma in media and via parameters",
-       {"Via: SIP/2.0/UDP h;a=\"x\";b=\"y,z\"", "Accept: text/html;a=\"x\";b=\"y,z\", application/sdp"}, 0,
+       {"Via: SIP/2.0/UDP h;a=\"x\";b=\"y,z\"", "Accept: text/html;a=\"x\";b=\"y,z\", application/sdp"},
+       0,
        {"Via: SIP/2.0/UDP h;a=\"x\"; b=\"y,z\"", "Accept: text/html;a=\"x\"; b=\"y,z\", application/sdp"}},
       {"blanks after commas do not grow",
-       {"Contact: <sip:a@h>, <sip:b@h>", "In-Reply-To: 17320@h,  17321@h", "Via: SIP/2.0/UDP a, SIP/2.0/TCP b"}, 0,
+       {"Contact: <sip:a@h>, <sip:b@h>", "In-Reply-To: 17320@h,  17321@h", "Via: SIP/2.0/UDP a, SIP/2.0/TCP b"},
+       0,
        {"Via: SIP/2.0/UDP a", "Via: SIP/2.0/TCP b", "Contact: <sip:a@h>, <sip:b@h>", "In-Reply-To: 17320@h, 17321@h"}},
       {"trailing and blank parameter items",
        {"Via: SIP/2.0/UDP p2.example.com;", "Contact: <sip:alice@192.0.2.5>;", "To: <sip:a@h>; ",
@@ -395,9 +399,9 @@ TEST_P(MessageTest, FreshObjectHoldsNothing) {
   Message m;
   for (const HeaderCase& h : HeaderCases()) EXPECT_EQ(h.member(m.parser), nullptr) << h.canonical;
   EXPECT_EQ(m->GetSIPRequestURIParser(), nullptr);
-  EXPECT_EQ(m->GetSIPMethod() + m->GetSIPVersion() + m->GetSIPStatusCode() + m->GetSIPReasonPhrase() +
-                m->GetSIPMessageBody(),
-            "");
+  EXPECT_EQ(
+      m->GetSIPMethod() + m->GetSIPVersion() + m->GetSIPStatusCode() + m->GetSIPReasonPhrase() + m->GetSIPMessageBody(),
+      "");
   EXPECT_EQ(m->ToString(), "  \n\n");
   EXPECT_EQ(m->GetHeaderName(), "");
 }
@@ -453,11 +457,11 @@ struct StatusCase {
 
 const StatusCase kStatus[] = {
     {"", false, false, false, false, false},  // a request
-    {"100", true, true, false, false, false},  {"180", true, true, false, false, false},
-    {"199", true, true, false, false, false},  {"200", true, false, true, true, false},
-    {"299", true, false, true, true, false},   {"300", true, false, true, false, true},
-    {"486", true, false, true, false, true},   {"99", true, false, true, false, true},
-    {"abc", true, false, true, false, true},   {" 200x", true, false, true, true, false},
+    {"100", true, true, false, false, false},       {"180", true, true, false, false, false},
+    {"199", true, true, false, false, false},       {"200", true, false, true, true, false},
+    {"299", true, false, true, true, false},        {"300", true, false, true, false, true},
+    {"486", true, false, true, false, true},        {"99", true, false, true, false, true},
+    {"abc", true, false, true, false, true},        {" 200x", true, false, true, true, false},
     {"4294967496", true, false, true, false, true},  // no 32-bit wrap to 200
     {"-200", true, false, true, false, true},
 };
@@ -570,8 +574,8 @@ TEST_P(MessageTest, ListLinesAreTheListsOwnTextInEitherFormat) {
   for (const ListCase& c : cases) {
     for (bool multiple : {false, true}) {
       for (const char* delimiter : {"", ",", " ;"}) {
-        SCOPED_TRACE(std::string(c.header) + ": " + c.value + (multiple ? " multiple" : " single") +
-                     " delimiter \"" + delimiter + "\"");
+        SCOPED_TRACE(std::string(c.header) + ": " + c.value + (multiple ? " multiple" : " single") + " delimiter \"" +
+                     delimiter + "\"");
         Message m;
         ASSERT_EQ(m->Parse(Lines({"OPTIONS sip:a@h SIP/2.0", std::string(c.header) + ": " + c.value, ""})), 0);
         ASIPParserListParser* list = c.member(m.parser);
@@ -610,9 +614,10 @@ TEST_P(MessageTest, CopyIsDeepAndIndependent) {
 }
 
 TEST_P(MessageTest, ReleasedMessageGivesEveryObjectBack) {
-  for (const char* text : {kCompactRequest.c_str(), "SIP/2.0 401 Unauthorized\nWWW-Authenticate: Digest realm=\"r\"\n"
-                                                    "Accept: text/plain;q=0.5, application/sdp\nCall-Info: "
-                                                    "<http://h.example/i.png>;purpose=icon\n\n"}) {
+  for (const char* text : {kCompactRequest.c_str(),
+                           "SIP/2.0 401 Unauthorized\nWWW-Authenticate: Digest realm=\"r\"\n"
+                           "Accept: text/plain;q=0.5, application/sdp\nCall-Info: "
+                           "<http://h.example/i.png>;purpose=icon\n\n"}) {
     CSIPMessageParser* m = CSIPMessageParser::GetAvailable();
     ASSERT_EQ(m->Parse(text), 0);
     ASIPParser* copy = m->Copy();

@@ -56,8 +56,8 @@ struct ViaParmCase {
 };
 
 const ViaParmCase kViaParm[] = {
-    {"SIP/2.0/UDP pc33:5060;rport;branch=b1", SIP_ERR_SUCCESS, "SIP", "2.0", "UDP", "pc33", "5060",
-     "branch=b1; rport", "SIP/2.0/UDP pc33:5060;branch=b1; rport"},
+    {"SIP/2.0/UDP pc33:5060;rport;branch=b1", SIP_ERR_SUCCESS, "SIP", "2.0", "UDP", "pc33", "5060", "branch=b1; rport",
+     "SIP/2.0/UDP pc33:5060;branch=b1; rport"},
     {"SIP/2.0/UDP host", SIP_ERR_SUCCESS, "SIP", "2.0", "UDP", "host", "", nullptr, "SIP/2.0/UDP host"},
     // Only the ends of the part after the second "/" are trimmed: the host
     // keeps the blanks after the one that ends the transport.

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
-#include <set>
 #include <iterator>
+#include <set>
 #include <string>
 
 #include "CPoolObject.h"

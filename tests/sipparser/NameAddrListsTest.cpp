@@ -110,8 +110,8 @@ TYPED_TEST(NameAddrListTest, ElementsWrittenTextAndRoundTrip) {
 }
 
 TYPED_TEST(NameAddrListTest, OddTextsGiveACodeAndNeverThrow) {
-  const char* const texts[] = {"\"<\"", "\">\" <sip:a@h>", "\"a<b\" <sip:x@h>", "<", ">", "<>",
-                               "\"", "<,>", "\"a,<\" <sip:a@h>, >", "*,*"};
+  const char* const texts[] = {
+      "\"<\"", "\">\" <sip:a@h>", "\"a<b\" <sip:x@h>", "<", ">", "<>", "\"", "<,>", "\"a,<\" <sip:a@h>, >", "*,*"};
   for (const char* text : texts) {
     SCOPED_TRACE(std::string("'") + text + "'");
     TypeParam* list = TypeParam::GetAvailable();

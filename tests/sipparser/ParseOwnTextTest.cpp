@@ -33,15 +33,15 @@ struct OwnTextCase {
 };
 
 // `Setter` stores the text, `Getter` hands back the field by reference.
-#define OWN(Class, Setter, Getter, text)                                                   \
-  OwnTextCase {                                                                            \
-    #Class "::" #Getter, [] { return static_cast<ASIPParser*>(Class::GetAvailable()); },   \
+#define OWN(Class, Setter, Getter, text)                                                 \
+  OwnTextCase {                                                                          \
+#Class "::" #Getter, [] { return static_cast<ASIPParser*>(Class::GetAvailable()); },   \
         [](ASIPParser* p, const std::string& t, bool own) {                                \
           Class* object = static_cast<Class*>(p);                                          \
           object->Setter(t);                                                               \
           return own ? object->Parse(object->Getter()) : object->Parse(std::string(t));    \
         },                                                                                 \
-        text                                                                               \
+        text \
   }
 
 const OwnTextCase kCases[] = {

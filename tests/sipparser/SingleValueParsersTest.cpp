@@ -25,12 +25,12 @@ namespace {
 
 using namespace SIPParserFW;
 
-#define SINGLE_VALUE_TRAITS(Traits, Class, Header, Setter, Getter)                      \
-  struct Traits {                                                                        \
-    using Type = Class;                                                                  \
-    static const char* Name() { return Header; }                                         \
-    static void Set(Class* p, const std::string& v) { p->Setter(v); }                    \
-    static const std::string& Get(const Class* p) { return p->Getter(); }                \
+#define SINGLE_VALUE_TRAITS(Traits, Class, Header, Setter, Getter)        \
+  struct Traits {                                                         \
+    using Type = Class;                                                   \
+    static const char* Name() { return Header; }                          \
+    static void Set(Class* p, const std::string& v) { p->Setter(v); }     \
+    static const std::string& Get(const Class* p) { return p->Getter(); } \
   };
 
 SINGLE_VALUE_TRAITS(ContentLength, CSIPContentLengthParser, "Content-Length", SetContentLength, GetContentLength)
@@ -41,8 +41,7 @@ SINGLE_VALUE_TRAITS(MinExpires, CSIPMinExpiresParser, "Min-Expires", SetMinExpir
 SINGLE_VALUE_TRAITS(MimeVersion, CSIPMimeVersionParser, "Mime-Version", SetMimeVersion, GetMimeVersion)
 SINGLE_VALUE_TRAITS(Organization, CSIPOrganizationParser, "Organization", SetOrganization, GetOrganization)
 SINGLE_VALUE_TRAITS(Priority, CSIPPriorityParser, "Priority", SetPriority, GetPriority)
-SINGLE_VALUE_TRAITS(RetryAfter, CSIPRetryAfterParser, "Retry-After", SetRetryAfterInSecString,
-                    GetRetryAfterInSecString)
+SINGLE_VALUE_TRAITS(RetryAfter, CSIPRetryAfterParser, "Retry-After", SetRetryAfterInSecString, GetRetryAfterInSecString)
 SINGLE_VALUE_TRAITS(Server, CSIPServerParser, "Server", SetServerString, GetServerString)
 SINGLE_VALUE_TRAITS(Subject, CSIPSubjectParser, "Subject", SetSubjectString, GetSubjectString)
 SINGLE_VALUE_TRAITS(Timestamp, CSIPTimestampParser, "Timestamp", SetTimestampString, GetTimestampString)

@@ -84,7 +84,7 @@ class RecordingHandler : public CoreFW::AMessageHandler {
     CoreFW::_EnumMessageType type;
     CoreFW::AMessageHandler* handler;
     CoreFW::AMessageSource* source;
-    std::string data;      // the payload's text, "<none>" without one
+    std::string data;  // the payload's text, "<none>" without one
     const void* dataAddress;
     std::thread::id thread;
   };

@@ -48,14 +48,8 @@ using ParserPools = parserpools::PoolSetOf<typename parserpools::LastPlaces<
 #define PARSER_POOLS_HEADER_CLASS(Name, Class, Row, Number, Lower, Canonical, Compact, Code, IsList) SIPParserFW::Class,
     VANTREL_SIP_MESSAGE_HEADERS(PARSER_POOLS_HEADER_CLASS)
 #undef PARSER_POOLS_HEADER_CLASS
-    SIPParserFW::CSIPFromParser,
-    SIPParserFW::CSIPCallIDParser,
-    SIPParserFW::CSIPAcceptRangeParser,
-    SIPParserFW::CSIPEncodingParser,
-    SIPParserFW::CSIPLanguageParser,
-    SIPParserFW::CSIPInfoParser,
-    SIPParserFW::CSIPViaParmParser,
-    SIPParserFW::CSIPStringDataParser,
-    SIPParserFW::CSIPURIParser,
-    SIPParserFW::CSIPParamListParser,
+        SIPParserFW::CSIPFromParser,
+    SIPParserFW::CSIPCallIDParser, SIPParserFW::CSIPAcceptRangeParser, SIPParserFW::CSIPEncodingParser,
+    SIPParserFW::CSIPLanguageParser, SIPParserFW::CSIPInfoParser, SIPParserFW::CSIPViaParmParser,
+    SIPParserFW::CSIPStringDataParser, SIPParserFW::CSIPURIParser, SIPParserFW::CSIPParamListParser,
     SIPParserFW::CSIPParam>::type>::type;
