@@ -8,7 +8,7 @@
 namespace SIPParserFW {
 
 /// The Contact header (RFC 3261 20.10: STAR / (contact-param *(COMMA
-/// contact-param)), contact-param = (name-addr / addr-spec) *(SEMI
+/// contact-param)), contact-param = (name-addr / a bare URI) *(SEMI
 /// contact-params)). Family: name-addr list (CSIPFromParser elements), or "*".
 /// The contact parameters are kept as a plain parameter list, not checked.
 class VANTREL_API CSIPContactParser : public ASIPParserListParser {

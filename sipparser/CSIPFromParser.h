@@ -15,7 +15,7 @@ namespace SIPParserFW {
 class CSIPParamListParser;
 class CSIPURIParser;
 
-/// The From header (RFC 3261 20.20: (name-addr / addr-spec) *(SEMI
+/// The From header (RFC 3261 20.20: (name-addr / a bare URI) *(SEMI
 /// from-param)). Family: name-addr: "Bob" <sip:b@h>;tag=1 or sip:b@h;tag=1.
 /// Base of To and Reply-To, and the element of Contact, Route and
 /// Record-Route. The parameters are a plain list; tag is not required.

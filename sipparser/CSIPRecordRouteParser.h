@@ -7,7 +7,7 @@ namespace SIPParserFW {
 
 /// The Record-Route header (RFC 3261 20.30: rec-route *(COMMA rec-route),
 /// rec-route = name-addr *(SEMI rr-param)). Family: name-addr list
-/// (CSIPFromParser elements); an addr-spec without brackets is accepted too.
+/// (CSIPFromParser elements); a bare URI without brackets is accepted too.
 class VANTREL_API CSIPRecordRouteParser : public ASIPParserListParser {
   VANTREL_LIST_PARSER_CLASS(CSIPRecordRouteParser)
 

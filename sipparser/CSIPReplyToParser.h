@@ -8,7 +8,7 @@
 
 namespace SIPParserFW {
 
-/// The Reply-To header (RFC 3261 20.31: (name-addr / addr-spec) *(SEMI
+/// The Reply-To header (RFC 3261 20.31: (name-addr / a bare URI) *(SEMI
 /// rplyto-param)). Family: name-addr: a From value under its own header name.
 class VANTREL_API CSIPReplyToParser : public CSIPFromParser {
   ORBELIN_POOLED_CLASS(CSIPReplyToParser, ASIPParser)

@@ -8,7 +8,7 @@
 
 namespace SIPParserFW {
 
-/// The To header (RFC 3261 20.39: (name-addr / addr-spec) *(SEMI to-param)).
+/// The To header (RFC 3261 20.39: (name-addr / a bare URI) *(SEMI to-param)).
 /// Family: name-addr: a From value under its own header name.
 class VANTREL_API CSIPToParser : public CSIPFromParser {
   ORBELIN_POOLED_CLASS(CSIPToParser, ASIPParser)

@@ -1,9 +1,12 @@
 // TCP and UDP sockets over loopback, the socket exception and the notify texts.
 #include <gtest/gtest.h>
+
 #include <netdb.h>
 #include <pthread.h>
 #include <signal.h>
 #include <unistd.h>
+#include <condition_variable>
+#include <mutex>
 
 #include <atomic>
 #include <cerrno>
@@ -425,19 +428,28 @@ TEST(CKvSocketTest, InterruptedReceiveGoesOn) {
 
   TcpPair pair = ConnectedPair();
   const pthread_t reader = pthread_self();
-  std::atomic<bool> done(false);
+  std::mutex lock;
+  std::condition_variable finished;
+  bool done = false;
   std::thread interrupter([&] {
-    // Interrupt the blocked read many times before the bytes come.
-    for (int i = 0; i < 50 && !done.load(); ++i) {
+    // Interrupt the blocked read many times, about a millisecond apart,
+    // before the bytes come; stops early once the read has ended.
+    std::unique_lock<std::mutex> guard(lock);
+    for (int i = 0; i < 50 && !done; ++i) {
       pthread_kill(reader, SIGUSR1);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      finished.wait_for(guard, std::chrono::milliseconds(1), [&] { return done; });
     }
+    guard.unlock();
     pair.client->Send("late", 4, 0);
   });
   char buffer[16];
   int received = 0;
   long code = ThrownCode([&] { pair.server->ReceiveWithDataLength(4, sizeof(buffer), buffer, &received, nullptr, 0); });
-  done.store(true);
+  {
+    std::lock_guard<std::mutex> guard(lock);
+    done = true;
+  }
+  finished.notify_all();
   interrupter.join();
   sigaction(SIGUSR1, &previous, nullptr);
   EXPECT_EQ(code, 0);

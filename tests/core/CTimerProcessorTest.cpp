@@ -104,9 +104,9 @@ class RecordingHandler : public CoreFW::AMessageHandler {
   }
 
   /// Waits until `count` messages with this ID were handled; false on timeout.
-  bool WaitFor(long messageID, size_t count) {
+  bool WaitFor(long messageID, size_t count, std::chrono::milliseconds patience = kPatience) {
     std::unique_lock<std::mutex> guard(m_mutex);
-    return m_changed.wait_for(guard, kPatience, [&] { return CountLocked(messageID) >= count; });
+    return m_changed.wait_for(guard, patience, [&] { return CountLocked(messageID) >= count; });
   }
 
   /// Posts a probe to the handler's processor and waits for it: everything
@@ -415,8 +415,9 @@ TEST_F(CTimerProcessorTest, NoTimerFiresWhileTheApplicationIsStopped) {
   timers.reset(new CTimerProcessor(14, "TIMR_APP", 2, &application));
   ASSERT_EQ(timers->Start(), 0);
   ASSERT_EQ(timers->SetTimer(handler.get(), 1, 5, nullptr), 0);
-  // Held well past its expiry; the pause only gives a wrong firing time to happen.
-  std::this_thread::sleep_for(std::chrono::milliseconds(40));
+  // Held well past its expiry: not a wait for something to happen, the
+  // timer must not fire while the application is stopped.
+  EXPECT_FALSE(handler->WaitFor(CoreFW::EVENT_TIMER_PROCESSOR_TIME_ELAPSED, 1, std::chrono::milliseconds(40)));
   const auto resumed = std::chrono::steady_clock::now();
   application.SetStateToRunning();
   ASSERT_TRUE(handler->WaitFor(CoreFW::EVENT_TIMER_PROCESSOR_TIME_ELAPSED, 1));

@@ -88,7 +88,7 @@ const NameAddrCase kNameAddr[] = {
      "+sip.instance=\"<urn:uuid:x>\"", "sip:a@h;+sip.instance=\"<urn:uuid:x>\""},
     // A quote that is never closed quotes nothing.
     {"\"open <sip:a@h>", SIP_ERR_SUCCESS, "\"open ", "sip:a@h", true, nullptr, "\"open <sip:a@h>"},
-    // Addr-spec: blanks and tabs around the URI are dropped.
+    // A bare URI: blanks and tabs around the URI are dropped.
     {"  sip:u@h\t ;tag=1", SIP_ERR_SUCCESS, nullptr, "sip:u@h", false, "tag=1", "sip:u@h;tag=1"},
     {"\tsips:u@h", SIP_ERR_SUCCESS, nullptr, "sips:u@h", false, nullptr, "sips:u@h"},
     // Text between ">" and the first ";" after it is not kept.
@@ -198,7 +198,7 @@ TYPED_TEST(NameAddrTest, SecondParseAddsToWhatIsHeld) {
   CSIPURIParser* uri = p->GetSIPURIParser();
   CSIPParamListParser* params = TypeParam::Parameters(p);
 
-  // Addr-spec: the display name and the flag stay, the URI object and the
+  // A bare URI: the display name and the flag stay, the URI object and the
   // list are reused.
   ASSERT_EQ(p->Parse("sip:b@k;x=2"), SIP_ERR_SUCCESS);
   EXPECT_EQ(p->GetSIPURIParser(), uri);

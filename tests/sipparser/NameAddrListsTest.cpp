@@ -68,7 +68,7 @@ const ListCase kList[] = {
     // A comma inside the brackets is the URI's.
     {"<sip:a@h;x=1,2>;q=1,<sip:b@h>", SIP_ERR_SUCCESS, 2, "<sip:a@h;x=1,2>;q=1, <sip:b@h>", nullptr},
     {"<sip:a@h>;q=0.5;expires=60", SIP_ERR_SUCCESS, 1, "<sip:a@h>;expires=60; q=0.5", nullptr},
-    // Addr-spec elements are trimmed, so the blank after a comma goes.
+    // Bare URI elements are trimmed, so the blank after a comma goes.
     {"sips:a@h, sips:b@h", SIP_ERR_SUCCESS, 2, "sips:a@h, sips:b@h", nullptr},
     {"sip:a@h;expires=5 ,\tsip:b@h", SIP_ERR_SUCCESS, 2, "sip:a@h;expires=5, sip:b@h", nullptr},
     // A comma or bracket inside quotes stays in its element.

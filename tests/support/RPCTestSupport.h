@@ -33,9 +33,13 @@ class EchoService final : public orbelin::test::Echo::Service {
       ++m_calls;
       m_arrived.notify_all();
     }
+    // The delay is what the call is asked for: a slow call, which a
+    // shutdown may cancel.
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(request->delay_ms());
+    std::unique_lock<std::mutex> hold(m_lock);
     while (std::chrono::steady_clock::now() < until && !context->IsCancelled())
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      m_arrived.wait_for(hold, std::chrono::milliseconds(5));
+    hold.unlock();
     reply->set_text(request->text());
     return grpc::Status::OK;
   }
