@@ -20,6 +20,7 @@
 #include "CTimerProcessorThreadFunction.h"
 #include "FWErrorCodes.h"
 #include "FWMessageIDs.h"
+#include "platform/FWTime.h"
 
 template class CoreFW::CBinaryTreeNode<CoreFW::CTimerDataItem>;
 template class CoreFW::CStack<CoreFW::CBinaryTreeNode<CoreFW::CTimerDataItem>*>;
@@ -151,8 +152,10 @@ long CTimerProcessor::SetTimer(AMessageHandler* handler, long timerID, std::int6
     return FW_ERR_SUCCESS;
   }
   TraceSetTimer(logger, 0xFF060006, "IN", handler, timerID, intervalMs);
+  // The clock as the log entries read it: the zone fields are worked out
+  // once a second, not for every timer.
   FWTimeB64 requestTime;
-  CKvDateTime::CurrentDateTime(requestTime);
+  FWGetTimeB64Often(requestTime);
   FWTimeB64 expiryTime;
   CKvDateTime::AddDate(requestTime, 0, 0, 0, 0, 0, 0, intervalMs, expiryTime);
 
