@@ -255,9 +255,12 @@ class CSortedBinaryTree {
     return top;
   }
 
-  /// Restores the heights and the balance from `node` up to the root.
+  /// Restores the heights and the balance from `node` up toward the root.
+  /// Above a subtree whose height came out as it was, nothing changed: the
+  /// walk ends there.
   void Rebalance(Node* node) {
     while (node != NULL) {
+      const int before = node->m_iHeight;
       UpdateHeight(node);
       int balance = Height(node->m_pLeftNode) - Height(node->m_pRightNode);
       if (balance > 1 || balance < -1) {
@@ -267,6 +270,7 @@ class CSortedBinaryTree {
         if (Height(Child(child, heavyRight)) < Height(Child(child, !heavyRight))) Rotate(child, !heavyRight);
         node = Rotate(node, heavyRight);
       }
+      if (node->m_iHeight == before) break;
       node = node->m_pParentNode;
     }
   }
