@@ -222,7 +222,11 @@ long CTimerProcessor::KillTimerWithoutSync(AMessageHandler* handler, long timerI
   if (first != m_TimersByOwner.end() && (*first)->GetTimerHandler() == handler && (*first)->GetTimerID() == timerID) {
     found = *first;
   }
-  if (found != NULL && RemovePending(found)) found->Release();
+  // The index entry is at hand: it goes without a second search.
+  if (found != NULL && m_TimerTree.Remove(found)) {
+    m_TimersByOwner.erase(first);
+    found->Release();
+  }
   if (logger != NULL) {
     logger->LogMessage(0xFF060009, LOG_LEVEL_INFO,
                        "CTimerProcessor::KillTimerWithoutSync():OUT\tTimer Handler: 0x%08" PRIxPTR
