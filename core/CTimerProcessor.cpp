@@ -451,7 +451,9 @@ long CTimerProcessor::GetTimerUsage(ALogger* logger) {
 bool CTimerProcessor::InsertPending(CTimerDataItem* item) {
   if (!m_TimerTree.Insert(item)) return false;
   try {
-    m_TimersByOwner.insert(item);
+    // Timers of one handler often come with rising IDs: then the new one
+    // belongs at the end, which the hint finds with one comparison.
+    m_TimersByOwner.insert(m_TimersByOwner.end(), item);
   } catch (const std::bad_alloc&) {
     m_TimerTree.Remove(item);
     return false;
