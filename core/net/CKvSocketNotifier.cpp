@@ -11,6 +11,7 @@
 #include <climits>
 #include <cstdint>
 #include <exception>
+#include <new>
 #include <utility>
 
 #include "ASyncronizationClass.h"
@@ -72,6 +73,7 @@ CKvSocketNotifier::~CKvSocketNotifier() {
   m_SocketMap.clear();
   m_SocketSet.clear();
   m_KernelHandles.clear();
+  m_ParkedHandles.clear();
 }
 
 long CKvSocketNotifier::Register(CKvSocket* socket) {
@@ -111,6 +113,26 @@ long CKvSocketNotifier::Register(CKvSocket* socket) {
   return 0;
 }
 
+long CKvSocketNotifier::RegisterDrained(CKvSocket* socket) {
+  if (socket == NULL) return FW_ERR_KVSOCKET_INVALID_SOCKET;
+  CScopeLockSyncronization guard(m_pSyncronizationObject);
+  const int handle = socket->GetSocketHandle();
+  std::map<int, Parked>::iterator parked = m_ParkedHandles.find(handle);
+  if (handle == -1 || parked == m_ParkedHandles.end()) return Register(socket);
+  const Parked back = parked->second;
+  m_ParkedHandles.erase(parked);
+  // The same socket on the same opening of the handle, and the handle neither
+  // watched nor dropped by the kernel set meanwhile.
+  if (back.socket != socket || back.serial != socket->m_ulHandleSerial.load() || m_SocketMap.count(handle) != 0 ||
+      m_KernelHandles.count(handle) == 0) {
+    return Register(socket);
+  }
+  m_SocketSet[handle] = back.tag;
+  m_SocketMap[handle] = socket;
+  socket->SetSocketNotifier(this);
+  return 0;
+}
+
 long CKvSocketNotifier::Unregister(CKvSocket* socket) {
   if (socket == NULL) return 0;
   CScopeLockSyncronization guard(m_pSyncronizationObject);
@@ -134,6 +156,7 @@ long CKvSocketNotifier::Unregister(CKvSocket* socket) {
 
 void CKvSocketNotifier::RemoveFromSet(int handle, bool keepInKernel) {
   m_SocketSet.erase(handle);
+  m_ParkedHandles.erase(handle);
   if (keepInKernel || m_KernelHandles.erase(handle) == 0) return;
   // Fails harmlessly when the handle was closed meanwhile.
   epoll_ctl(m_iEventSetHandle, EPOLL_CTL_DEL, handle, NULL);
@@ -147,9 +170,19 @@ void CKvSocketNotifier::TakeOutOfWatch(CKvSocket* socket, int handle) {
   }
   // Its readiness was just reported: the kernel entry stays (readiness of a
   // handle out of the watch is dropped by its tag), so the registration that
-  // follows a read costs one call.
+  // follows a read costs one call, or none while nothing comes meanwhile.
+  std::map<int, unsigned int>::iterator watched = m_SocketSet.find(handle);
+  const bool parks = watched != m_SocketSet.end();
+  const Parked parked = {parks ? watched->second : 0, socket, socket->m_ulHandleSerial.load()};
   RemoveFromSet(handle, true);
   m_SocketMap.erase(handle);
+  if (parks) {
+    try {
+      m_ParkedHandles[handle] = parked;
+    } catch (const std::bad_alloc&) {
+      // Not parked: the next registration arms the entry again.
+    }
+  }
 }
 
 bool CKvSocketNotifier::HasBytesForCertain(int readyIndex) const {
@@ -306,6 +339,10 @@ void CKvSocketNotifier::RunLoop() {
       if (watched != m_SocketSet.end() && watched->second == tag) {
         m_ReadyHandles.push_back(handle);
         m_ReadyEvents.push_back(events[i].events);
+      } else {
+        // Dropped while the handle was out of the watch: its next
+        // registration must ask the kernel again.
+        m_ParkedHandles.erase(handle);
       }
     }
     if (!m_ReadyHandles.empty()) ProcessNotification(static_cast<int>(m_ReadyHandles.size()), m_ReadyHandles.data());

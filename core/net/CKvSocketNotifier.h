@@ -88,6 +88,12 @@ class ORBELIN_API CKvSocketNotifier {
   ASyncronizationClass* m_pSyncronizationObject;
 
  private:
+  friend class CKvSocket;
+  /// Register, for a stream socket whose read just took every byte queued:
+  /// when it is the socket reported last on the handle and nothing has been
+  /// seen of the handle since, the kernel entry is still armed for new bytes
+  /// and the socket goes back into the watch without a call to the kernel.
+  long RegisterDrained(CKvSocket* socket);
   static void SocketNotifierThread(void* notifier);
   void RunLoop();
   /// Error notifications for registered sockets whose handles went invalid.
@@ -100,6 +106,15 @@ class ORBELIN_API CKvSocketNotifier {
   std::map<int, CKvSocket*> m_SocketMap;
   /// Handles the kernel event set holds, watched or not.
   std::set<int> m_KernelHandles;
+  /// Sockets out of the watch since their readiness was reported, whose
+  /// kernel entry still carries their tag and has shown nothing since: their
+  /// next registration needs no call to the kernel.
+  struct Parked {
+    unsigned int tag;
+    CKvSocket* socket;
+    unsigned long serial;
+  };
+  std::map<int, Parked> m_ParkedHandles;
   std::atomic<unsigned long> m_ulTimeout;
   std::atomic<bool> m_bRunning;
   int m_iEventSetHandle;
