@@ -10,7 +10,7 @@ namespace CoreFW {
 /// A pooled message payload holding one time with milliseconds; when reset
 /// its seconds are -1 and its other fields 0.
 class ORBELIN_API CDateTimeTypeData : public AMessageData {
-  ORBELIN_POOLED_CLASS(CDateTimeTypeData, AMessageData)
+  ORBELIN_POOLED_CLASS_NAMED(CDateTimeTypeData, AMessageData, CDateTimeTypeData)
 
  public:
   const FWTimeB64& GetDateTimeData() const { return m_DateTimeData; }

@@ -2,7 +2,7 @@
 
 namespace CoreFW {
 
-ORBELIN_POOLED_LIFECYCLE(CLongTypeData, AMessageData)
+ORBELIN_POOLED_LIFECYCLE_NAMED(CLongTypeData, AMessageData, CLongTypeData)
 ORBELIN_POOLED_ACCESS(CLongTypeData, AMessageData)
 
 CLongTypeData* CLongTypeData::GetAvailable(long value, int status) {
@@ -13,8 +13,8 @@ CLongTypeData* CLongTypeData::GetAvailable(long value, int status) {
   return object;
 }
 
-void CLongTypeData::ReleaseCLongTypeDataData() { m_lLongData = -1; }
+void CLongTypeData::ReleaseCLongTypeData() { m_lLongData = -1; }
 
-void CLongTypeData::CopyCLongTypeDataData(const CLongTypeData& other) { m_lLongData = other.m_lLongData; }
+void CLongTypeData::CopyCLongTypeData(const CLongTypeData& other) { m_lLongData = other.m_lLongData; }
 
 }  // namespace CoreFW

@@ -8,7 +8,7 @@ namespace CoreFW {
 
 /// A pooled message payload holding one signed number; -1 when reset.
 class ORBELIN_API CLongTypeData : public AMessageData {
-  ORBELIN_POOLED_CLASS(CLongTypeData, AMessageData)
+  ORBELIN_POOLED_CLASS_NAMED(CLongTypeData, AMessageData, CLongTypeData)
 
  public:
   /// GetAvailable, then the value and the status; NULL when no object.

@@ -4,7 +4,7 @@
 
 namespace CoreFW {
 
-ORBELIN_POOLED_LIFECYCLE(CUnsignedLongTypeData, AMessageData)
+ORBELIN_POOLED_LIFECYCLE_NAMED(CUnsignedLongTypeData, AMessageData, CUnsignedLongTypeData)
 ORBELIN_POOLED_ACCESS(CUnsignedLongTypeData, AMessageData)
 
 CUnsignedLongTypeData* CUnsignedLongTypeData::GetAvailable(long value, int status) {
@@ -19,9 +19,9 @@ void CUnsignedLongTypeData::SetUnsignedLongData(unsigned long value) {
   m_ulUnsignedLongData = static_cast<std::uint32_t>(value);
 }
 
-void CUnsignedLongTypeData::ReleaseCUnsignedLongTypeDataData() { m_ulUnsignedLongData = 0xFFFFFFFFUL; }
+void CUnsignedLongTypeData::ReleaseCUnsignedLongTypeData() { m_ulUnsignedLongData = 0xFFFFFFFFUL; }
 
-void CUnsignedLongTypeData::CopyCUnsignedLongTypeDataData(const CUnsignedLongTypeData& other) {
+void CUnsignedLongTypeData::CopyCUnsignedLongTypeData(const CUnsignedLongTypeData& other) {
   m_ulUnsignedLongData = other.m_ulUnsignedLongData;
 }
 

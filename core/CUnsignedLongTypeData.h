@@ -10,7 +10,7 @@ namespace CoreFW {
 /// unsigned long; 0xFFFFFFFF when reset. Every value stored is cut to its low
 /// 32 bits, so -1 reads 4294967295 although unsigned long is wider here.
 class ORBELIN_API CUnsignedLongTypeData : public AMessageData {
-  ORBELIN_POOLED_CLASS(CUnsignedLongTypeData, AMessageData)
+  ORBELIN_POOLED_CLASS_NAMED(CUnsignedLongTypeData, AMessageData, CUnsignedLongTypeData)
 
  public:
   /// GetAvailable, then the value (as its low 32 bits) and the status; NULL

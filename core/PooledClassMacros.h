@@ -3,11 +3,13 @@
 // The skeleton every pooled class shares, written once. A class names its
 // own reset and copy pair (Release<Class>Data, Copy<Class>Data); these macros
 // build construction, assignment, destruction, the reset chain and the pool
-// access from them. The smallest complete example is CLongTypeData
-// (core/CLongTypeData.h and .cpp).
+// access from them. The typed data classes and CKvSocketData name the pair
+// after the class alone (ReleaseCLongTypeData, CopyCLongTypeData) through the
+// ..._NAMED forms, which take the pair's name. The smallest complete example
+// is CLongTypeData (core/CLongTypeData.h and .cpp).
 //
-// In the header, ORBELIN_POOLED_CLASS(CLongTypeData, AMessageData) inside
-// the class body declares:
+// In the header, ORBELIN_POOLED_CLASS_NAMED(CLongTypeData, AMessageData,
+// CLongTypeData) inside the class body declares:
 //
 //   friend class CoreFW::CPoolObject<CLongTypeData>;
 //  public:
@@ -21,12 +23,17 @@
 //   ~CLongTypeData() override;
 //   void ReleaseParameters() override;
 //  private:
-//   void ReleaseCLongTypeDataData();
-//   void CopyCLongTypeDataData(const CLongTypeData& other);
+//   void ReleaseCLongTypeData();
+//   void CopyCLongTypeData(const CLongTypeData& other);
 //
-// In the source, ORBELIN_POOLED_LIFECYCLE(CLongTypeData, AMessageData) and
-// ORBELIN_POOLED_ACCESS(CLongTypeData, AMessageData) define all of those but
-// the reset and copy pair, which the class writes itself.
+// (ORBELIN_POOLED_CLASS_NAMED(CLongTypeData, AMessageData, CLongTypeData);
+// ORBELIN_POOLED_CLASS(CFoo, AMessageData) names the pair ReleaseCFooData and
+// CopyCFooData.)
+//
+// In the source, ORBELIN_POOLED_LIFECYCLE_NAMED(CLongTypeData, AMessageData,
+// CLongTypeData) and ORBELIN_POOLED_ACCESS(CLongTypeData, AMessageData)
+// define all of those but the reset and copy pair, which the class writes
+// itself.
 //
 // ReleaseParameters is protected in every class: a class's reset chain calls
 // its direct base's, and several pooled classes are bases of others.
@@ -39,45 +46,55 @@
 /// `CopyReturnType` is what Copy returns (the class or one of its bases).
 /// Leaves the access at private.
 #define ORBELIN_POOLED_CLASS(PooledClass, CopyReturnType) \
-  friend class CoreFW::CPoolObject<PooledClass>;          \
-                                                          \
- public:                                                  \
-  static PooledClass* GetAvailable();                     \
-  void Release() override;                                \
-  CopyReturnType* Copy() override;                        \
-                                                          \
- protected:                                               \
-  PooledClass();                                          \
-  PooledClass(const PooledClass& other);                  \
-  PooledClass& operator=(const PooledClass& other);       \
-  ~PooledClass() override;                                \
-  void ReleaseParameters() override;                      \
-                                                          \
- private:                                                 \
-  void Release##PooledClass##Data();                      \
-  void Copy##PooledClass##Data(const PooledClass& other);
+  ORBELIN_POOLED_CLASS_NAMED(PooledClass, CopyReturnType, PooledClass##Data)
+
+/// As ORBELIN_POOLED_CLASS, with the reset and copy pair named
+/// Release<DataName> and Copy<DataName>.
+#define ORBELIN_POOLED_CLASS_NAMED(PooledClass, CopyReturnType, DataName) \
+  friend class CoreFW::CPoolObject<PooledClass>;                          \
+                                                                          \
+ public:                                                                  \
+  static PooledClass* GetAvailable();                                     \
+  void Release() override;                                                \
+  CopyReturnType* Copy() override;                                        \
+                                                                          \
+ protected:                                                               \
+  PooledClass();                                                          \
+  PooledClass(const PooledClass& other);                                  \
+  PooledClass& operator=(const PooledClass& other);                       \
+  ~PooledClass() override;                                                \
+  void ReleaseParameters() override;                                      \
+                                                                          \
+ private:                                                                 \
+  void Release##DataName();                                               \
+  void Copy##DataName(const PooledClass& other);
 
 /// In the source file: constructors, assignment (safe on itself), destructor
 /// and ReleaseParameters, all made of the class's reset and copy pair and
 /// the same members of `DirectBase`.
-#define ORBELIN_POOLED_LIFECYCLE(PooledClass, DirectBase)                     \
-  PooledClass::PooledClass() : DirectBase() { Release##PooledClass##Data(); } \
-  PooledClass::PooledClass(const PooledClass& other) : DirectBase(other) {    \
-    Release##PooledClass##Data();                                             \
-    Copy##PooledClass##Data(other);                                           \
-  }                                                                           \
-  PooledClass& PooledClass::operator=(const PooledClass& other) {             \
-    if (this != &other) {                                                     \
-      Release##PooledClass##Data();                                           \
-      DirectBase::operator=(other);                                           \
-      Copy##PooledClass##Data(other);                                         \
-    }                                                                         \
-    return *this;                                                             \
-  }                                                                           \
-  PooledClass::~PooledClass() { Release##PooledClass##Data(); }               \
-  void PooledClass::ReleaseParameters() {                                     \
-    Release##PooledClass##Data();                                             \
-    DirectBase::ReleaseParameters();                                          \
+#define ORBELIN_POOLED_LIFECYCLE(PooledClass, DirectBase) \
+  ORBELIN_POOLED_LIFECYCLE_NAMED(PooledClass, DirectBase, PooledClass##Data)
+
+/// As ORBELIN_POOLED_LIFECYCLE, for a pair named Release<DataName> and
+/// Copy<DataName>.
+#define ORBELIN_POOLED_LIFECYCLE_NAMED(PooledClass, DirectBase, DataName)  \
+  PooledClass::PooledClass() : DirectBase() { Release##DataName(); }       \
+  PooledClass::PooledClass(const PooledClass& other) : DirectBase(other) { \
+    Release##DataName();                                                   \
+    Copy##DataName(other);                                                 \
+  }                                                                        \
+  PooledClass& PooledClass::operator=(const PooledClass& other) {          \
+    if (this != &other) {                                                  \
+      Release##DataName();                                                 \
+      DirectBase::operator=(other);                                        \
+      Copy##DataName(other);                                               \
+    }                                                                      \
+    return *this;                                                          \
+  }                                                                        \
+  PooledClass::~PooledClass() { Release##DataName(); }                     \
+  void PooledClass::ReleaseParameters() {                                  \
+    Release##DataName();                                                   \
+    DirectBase::ReleaseParameters();                                       \
   }
 
 /// In the source file: GetAvailable, Release and the deep Copy, which

@@ -4,7 +4,7 @@
 
 namespace CoreFW {
 
-ORBELIN_POOLED_LIFECYCLE(CKvSocketData, AMessageData)
+ORBELIN_POOLED_LIFECYCLE_NAMED(CKvSocketData, AMessageData, CKvSocketData)
 ORBELIN_POOLED_ACCESS(CKvSocketData, AMessageData)
 
 CKvSocketData* CKvSocketData::GetAvailable(CKvSocket* socket, int status) {
@@ -15,14 +15,14 @@ CKvSocketData* CKvSocketData::GetAvailable(CKvSocket* socket, int status) {
   return object;
 }
 
-void CKvSocketData::ReleaseCKvSocketDataData() {
+void CKvSocketData::ReleaseCKvSocketData() {
   m_pSocket = NULL;
   m_SocketException = CKvSocketException();
   if (m_pSocketData != NULL) m_pSocketData->Release();
   m_pSocketData = NULL;
 }
 
-void CKvSocketData::CopyCKvSocketDataData(const CKvSocketData& other) {
+void CKvSocketData::CopyCKvSocketData(const CKvSocketData& other) {
   m_pSocket = other.m_pSocket;
   m_SocketException = other.m_SocketException;
   if (other.m_pSocketData != NULL) m_pSocketData = static_cast<CMessageData*>(other.m_pSocketData->Copy());

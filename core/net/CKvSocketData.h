@@ -14,7 +14,7 @@ class CMessageData;
 /// reports (code 0 and "" for none) and an owned payload of received bytes.
 /// Pooled; Copy is deep (the payload is copied too).
 class ORBELIN_API CKvSocketData : public AMessageData {
-  ORBELIN_POOLED_CLASS(CKvSocketData, AMessageData)
+  ORBELIN_POOLED_CLASS_NAMED(CKvSocketData, AMessageData, CKvSocketData)
 
  public:
   /// GetAvailable, then the socket and the status; NULL when no object.

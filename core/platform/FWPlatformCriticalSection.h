@@ -16,8 +16,9 @@ namespace CoreFW {
 /// Built like one: the owning thread and its entry count beside a lock word
 /// that is taken with one atomic operation and waited on in the kernel only
 /// when another thread holds it. A recursive pthread mutex costs several
-/// times as much per enter and leave, and the object pools take this lock
-/// for every object they hand out or take back.
+/// times as much per enter and leave; the locks of type 1 that the factory
+/// makes (CSyncFWCriticalSection) are entered on every queue post and log
+/// entry.
 class FWPlatformCriticalSection {
  public:
   FWPlatformCriticalSection() : m_state(kFree), m_owner(0), m_depth(0) {}

@@ -140,7 +140,7 @@ TEST_F(CorePoolInformationTest, PooledProcessorsServeOneMessageAndAreReused) {
 TEST_F(CorePoolInformationTest, EveryPooledClassOfTheLibraryHasItsRow) {
   std::set<std::string> pooled;
   const std::vector<std::string> markers = {"friend class CPoolObject<", "friend class CoreFW::CPoolObject<",
-                                            "ORBELIN_POOLED_CLASS("};
+                                            "ORBELIN_POOLED_CLASS(", "ORBELIN_POOLED_CLASS_NAMED("};
   for (const auto& entry : std::filesystem::recursive_directory_iterator(ORBELIN_SOURCE_DIR)) {
     if (entry.path().extension() != ".h" || entry.path().filename() == "PooledClassMacros.h") continue;
     std::ifstream file(entry.path());
