@@ -9,6 +9,7 @@
 #include "CSIPViaParmParser.h"
 #include "PooledClassMacros.h"
 #include "SIPItemScanner.h"
+#include "SIPNodeCache.h"
 #include "SIPParserErrorCodes.h"
 #include "SIPTextWriter.h"
 
@@ -24,7 +25,7 @@ template <class Iterator>
 void AppendCopies(Iterator first, Iterator last, std::list<ASIPParser*>& out) {
   for (; first != last; ++first) {
     ASIPParser* copy = (*first)->Copy();
-    if (copy != NULL) out.push_back(copy);
+    if (copy != NULL) SIPNodeCache::Append(out, copy);
   }
 }
 
@@ -39,7 +40,7 @@ void ASIPParserListParser::ReleaseASIPParserListParserData() {
   m_bCreateStringInMultipleHeaderFormat = false;
   while (!m_SIPParserList.empty()) {
     ASIPParser* element = m_SIPParserList.front();
-    m_SIPParserList.pop_front();
+    SIPNodeCache::PopFront(m_SIPParserList);
     element->Release();
   }
 }
@@ -163,7 +164,7 @@ void ASIPParserListParser::AppendMultipleHeaderString(std::string& out) const {
 }
 
 long ASIPParserListParser::AddSIPParser(ASIPParser* parser) {
-  if (parser != NULL) m_SIPParserList.push_back(parser);
+  if (parser != NULL) SIPNodeCache::Append(m_SIPParserList, parser);
   return SIP_ERR_SUCCESS;
 }
 
