@@ -397,7 +397,7 @@ long CSIPMessageParser::ParseHeaderLine(const char* line, std::size_t length, st
   const char* valueEnd = line + length;
   while (valueStart < valueEnd && IsBlankOrTab(*valueStart)) ++valueStart;
   while (valueEnd > valueStart && IsBlankOrTab(valueEnd[-1])) --valueEnd;
-  value.assign(valueStart, static_cast<std::size_t>(valueEnd - valueStart));
+  SIPTextWriter::Assign(value, valueStart, static_cast<std::size_t>(valueEnd - valueStart));
   ASIPParser* member = NULL;
   long code = QueryHeaderMember(row, &member);
   if (code != SIP_ERR_SUCCESS) return code;

@@ -132,10 +132,10 @@ long CSIPViaParmParser::ParseText(std::string_view viaParm) {
   if (colon != restEnd) SetOptionalText(m_pPort, colon + 1, static_cast<std::size_t>(restEnd - colon - 1));
   if (colon == sentBy) return SIP_PARSE_ERR_HOST_NOT_DEFINED;
 
-  m_strProtocolName.assign(begin, firstSlash);
-  m_strProtocolVersion.assign(firstSlash + 1, secondSlash);
-  m_strTransport.assign(rest, blank);
-  m_strHost.assign(sentBy, colon);
+  SIPTextWriter::Assign(m_strProtocolName, begin, static_cast<std::size_t>(firstSlash - begin));
+  SIPTextWriter::Assign(m_strProtocolVersion, firstSlash + 1, static_cast<std::size_t>(secondSlash - firstSlash - 1));
+  SIPTextWriter::Assign(m_strTransport, rest, static_cast<std::size_t>(blank - rest));
+  SIPTextWriter::Assign(m_strHost, sentBy, static_cast<std::size_t>(colon - sentBy));
 
   // An empty parameter item at the end is skipped like one in the middle.
   if (semicolon == end || semicolon + 1 == end) return SIP_ERR_SUCCESS;
