@@ -2,7 +2,10 @@
 
 // The sample messages the message benchmarks run over, and the switch of
 // every pool a parsed message can reach. Header-only, shared by the
-// benchmark programs.
+// benchmark programs. Two corpora: the project's messages (data/messages)
+// and a second mix (data/messages/mix: short responses, a large INVITE with
+// SDP, a REGISTER with many Contacts, a proxied request with many Via and
+// Record-Route elements).
 
 #include <benchmark/benchmark.h>
 
@@ -22,10 +25,11 @@
 
 namespace benchcorpus {
 
-/// Every ".sip" file of the sample folder, in name order.
-inline std::vector<std::string> LoadCorpus() {
+/// Every ".sip" file of a folder under the sample data ("messages",
+/// "messages/mix"), in name order.
+inline std::vector<std::string> LoadCorpus(const std::string& subfolder) {
   std::vector<std::string> messages;
-  const std::string folder = std::string(ORBELIN_DATA_DIR) + "/messages";
+  const std::string folder = std::string(ORBELIN_DATA_DIR) + "/" + subfolder;
   DIR* dir = opendir(folder.c_str());
   if (dir == nullptr) return messages;
   std::vector<std::string> names;
@@ -44,8 +48,15 @@ inline std::vector<std::string> LoadCorpus() {
   return messages;
 }
 
+/// The project's messages.
 inline const std::vector<std::string>& Corpus() {
-  static const std::vector<std::string> corpus = LoadCorpus();
+  static const std::vector<std::string> corpus = LoadCorpus("messages");
+  return corpus;
+}
+
+/// The second mix.
+inline const std::vector<std::string>& MixCorpus() {
+  static const std::vector<std::string> corpus = LoadCorpus("messages/mix");
   return corpus;
 }
 
@@ -59,6 +70,14 @@ inline void SetAllPools(CoreFW::_EnumObjectAllocationType type) {
     ParserPools::ReleaseAllocatedObjects();
     CoreFW::CPoolCoreInformation::ReleaseAllocatedObjects();
   }
+}
+
+/// One message parsed and given back; 0 when it parsed.
+inline long ParseOnly(const std::string& text) {
+  SIPParserFW::CSIPMessageParser* message = SIPParserFW::CSIPMessageParser::GetAvailable();
+  const long code = message->Parse(text);
+  message->Release();
+  return code;
 }
 
 /// One message parsed, written and given back; the length written.
@@ -76,8 +95,8 @@ template <class Reporter, class Summary>
 int RunWithSummary(int argc, char** argv, Reporter& reporter, Summary summary) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  if (Corpus().empty()) {
-    std::fprintf(stderr, "no sample messages found under %s/messages\n", ORBELIN_DATA_DIR);
+  if (Corpus().empty() || MixCorpus().empty()) {
+    std::fprintf(stderr, "no sample messages found under %s/messages (and its mix folder)\n", ORBELIN_DATA_DIR);
     return 1;
   }
   benchmark::RunSpecifiedBenchmarks(&reporter);

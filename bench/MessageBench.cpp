@@ -1,8 +1,10 @@
-// Whole messages: parse, write and give back each message of our sample
-// corpus, with the pools off (argument 0) and on (argument 1), beside two peer
-// C parsers over the same corpus (with CRLF line ends, as they expect). Ends
-// with the time per message and the ratio to each peer; and one message with
-// 1 to 1,000 Via and Route elements, whose time per element should stay flat.
+// Whole messages over two corpora, the project's messages and a second mix
+// (BenchCorpus.h): parse and give back each message, or parse, write and give
+// back, with our pools off and on, beside two peer C parsers over the same
+// messages (with CRLF line ends, as they expect). Ends with the time per
+// message and per byte of each, and the ratio of each peer to ours with
+// pools on; and one message with 1 to 1,000 Via and Route elements, whose
+// time per element should stay flat.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -17,9 +19,16 @@ namespace {
 
 using namespace SIPParserFW;
 
-using benchcorpus::Corpus;
+using benchcorpus::ParseOnly;
 using benchcorpus::ParseWrite;
 using benchcorpus::SetAllPools;
+
+// The first argument of every corpus benchmark.
+enum CorpusIndex { kProject = 0, kMix = 1 };
+// The argument that says what is measured.
+enum Work { kParse = 0, kParseWrite = 1 };
+
+const char* const kCorpusNames[] = {"project", "mix"};
 
 std::string ToCRLF(const std::string& text) {
   std::string out;
@@ -31,48 +40,85 @@ std::string ToCRLF(const std::string& text) {
   return out;
 }
 
-const std::vector<std::string>& CorpusCRLF() {
-  static const std::vector<std::string> corpus = [] {
-    std::vector<std::string> out;
-    for (const std::string& m : Corpus()) out.push_back(ToCRLF(m));
-    return out;
-  }();
-  return corpus;
+const std::vector<std::string>& Messages(int corpus) {
+  return corpus == kMix ? benchcorpus::MixCorpus() : benchcorpus::Corpus();
 }
 
-void BM_Vantrel(benchmark::State& state) {
-  SetAllPools(static_cast<CoreFW::_EnumObjectAllocationType>(state.range(0)));
+const std::vector<std::string>& MessagesCRLF(int corpus) {
+  static const std::vector<std::string> converted[2] = {
+      [] {
+        std::vector<std::string> out;
+        for (const std::string& m : Messages(kProject)) out.push_back(ToCRLF(m));
+        return out;
+      }(),
+      [] {
+        std::vector<std::string> out;
+        for (const std::string& m : Messages(kMix)) out.push_back(ToCRLF(m));
+        return out;
+      }(),
+  };
+  return converted[corpus == kMix ? 1 : 0];
+}
+
+int64_t Bytes(const std::vector<std::string>& messages) {
+  int64_t bytes = 0;
+  for (const std::string& m : messages) bytes += static_cast<int64_t>(m.size());
+  return bytes;
+}
+
+// Counts one round over `messages`: items are messages, bytes are the bytes
+// the parser read.
+void CountRounds(benchmark::State& state, const std::vector<std::string>& messages) {
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(messages.size()));
+  state.SetBytesProcessed(state.iterations() * Bytes(messages));
+}
+
+// Runs `work` on every message of `messages` per round, then counts.
+template <class Work>
+void RunRounds(benchmark::State& state, const std::vector<std::string>& messages, Work work) {
   for (auto _ : state) {
-    for (const std::string& m : Corpus()) benchmark::DoNotOptimize(ParseWrite(m));
+    for (const std::string& m : messages) benchmark::DoNotOptimize(work(m));
   }
-  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(Corpus().size()));
+  CountRounds(state, messages);
+}
+
+// Arguments: corpus, pools (0 off, 1 on), work.
+void BM_Vantrel(benchmark::State& state) {
+  const std::vector<std::string>& messages = Messages(static_cast<int>(state.range(0)));
+  SetAllPools(static_cast<CoreFW::_EnumObjectAllocationType>(state.range(1)));
+  if (state.range(2) == kParseWrite) {
+    RunRounds(state, messages, ParseWrite);
+  } else {
+    RunRounds(state, messages, ParseOnly);
+  }
   SetAllPools(CoreFW::OBJECT_ALLOCATION_NEW);
 }
-BENCHMARK(BM_Vantrel)->Arg(0)->Arg(1);
+BENCHMARK(BM_Vantrel)->ArgsProduct({{kProject, kMix}, {0, 1}, {kParse, kParseWrite}});
+
+// A peer over one corpus. Arguments: corpus, work.
+void RunPeer(benchmark::State& state, bool installed, const char* missing, bool (*parse)(const std::string&),
+             std::size_t (*parseWrite)(const std::string&)) {
+  if (!installed) {
+    state.SkipWithError(missing);
+    return;
+  }
+  const std::vector<std::string>& messages = MessagesCRLF(static_cast<int>(state.range(0)));
+  if (state.range(1) == kParseWrite) {
+    RunRounds(state, messages, parseWrite);
+  } else {
+    RunRounds(state, messages, parse);
+  }
+}
 
 void BM_Osip(benchmark::State& state) {
-  if (!peers::HaveOsip()) {
-    state.SkipWithError("libosip2 not built in");
-    return;
-  }
-  for (auto _ : state) {
-    for (const std::string& m : CorpusCRLF()) benchmark::DoNotOptimize(peers::OsipParseWrite(m));
-  }
-  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(Corpus().size()));
+  RunPeer(state, peers::HaveOsip(), "libosip2 not built in", peers::OsipParse, peers::OsipParseWrite);
 }
-BENCHMARK(BM_Osip);
+BENCHMARK(BM_Osip)->ArgsProduct({{kProject, kMix}, {kParse, kParseWrite}});
 
 void BM_Sofia(benchmark::State& state) {
-  if (!peers::HaveSofia()) {
-    state.SkipWithError("sofia-sip not built in");
-    return;
-  }
-  for (auto _ : state) {
-    for (const std::string& m : CorpusCRLF()) benchmark::DoNotOptimize(peers::SofiaParseWrite(m));
-  }
-  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(Corpus().size()));
+  RunPeer(state, peers::HaveSofia(), "sofia-sip not built in", peers::SofiaParse, peers::SofiaParseWrite);
 }
-BENCHMARK(BM_Sofia);
+BENCHMARK(BM_Sofia)->ArgsProduct({{kProject, kMix}, {kParse, kParseWrite}});
 
 // One request with `count` Via lines and `count` Route elements.
 std::string ManyElements(int count) {
@@ -97,21 +143,20 @@ void BM_ViaAndRouteElements(benchmark::State& state) {
 }
 BENCHMARK(BM_ViaAndRouteElements)->Arg(1)->Arg(10)->Arg(100)->Arg(1000);
 
-// Keeps the real time per message of every benchmark for the summary.
+// Keeps the real time per round of every corpus benchmark for the summary.
 class SummaryReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
       if (run.error_occurred || run.iterations == 0 || run.run_type == Run::RT_Aggregate) continue;
-      double nsPerIteration = run.GetAdjustedRealTime() * NanosecondsPer(run.time_unit);
+      const double ns = run.GetAdjustedRealTime() * NanosecondsPer(run.time_unit);
       // With repetitions, the fastest: the one least disturbed by other load.
-      const double ns = nsPerIteration / static_cast<double>(Corpus().size());
-      double& kept = perMessage[run.benchmark_name()];
+      double& kept = perRound[run.benchmark_name()];
       if (kept == 0 || ns < kept) kept = ns;
     }
     ConsoleReporter::ReportRuns(runs);
   }
-  std::map<std::string, double> perMessage;
+  std::map<std::string, double> perRound;
 
  private:
   static double NanosecondsPer(benchmark::TimeUnit unit) {
@@ -128,40 +173,74 @@ class SummaryReporter : public benchmark::ConsoleReporter {
   }
 };
 
-// One line of the summary: the time, with the ratio to ours when both were
-// measured; a benchmark that did not run (left out by a filter, or its peer
-// library missing) is "not measured".
-void PrintLine(const char* label, double ns, double ours, bool installed) {
-  if (ns > 0 && ours > 0) {
-    std::printf("  %-20s %8.0f ns   ratio %s/Vantrel %.2f\n", label, ns, label, ns / ours);
-  } else if (ns > 0) {
-    std::printf("  %-20s %8.0f ns\n", label, ns);
-  } else if (installed) {
-    std::printf("  %-20s not measured\n", label);
+std::string Name(const char* benchmark, int corpus, int pools, int work) {
+  std::string name = std::string(benchmark) + "/" + std::to_string(corpus);
+  if (pools >= 0) name += "/" + std::to_string(pools);
+  return name + "/" + std::to_string(work);
+}
+
+// One measured round: its time and what it read.
+struct Round {
+  double ns;
+  const std::vector<std::string>* messages;
+  double PerMessage() const { return ns / static_cast<double>(messages->size()); }
+  double PerByte() const { return ns / static_cast<double>(Bytes(*messages)); }
+};
+
+// One cell of the summary: time per message and per byte, with the ratios
+// to ours when both were measured; a benchmark that did not run (left out by
+// a filter, or its peer library missing) is "not measured".
+void PrintCell(const Round& t, const Round& ours, bool peer, bool installed) {
+  if (t.ns <= 0) {
+    std::printf("  %-28s", installed ? "not measured" : "not measured (not installed)");
+  } else if (peer && ours.ns > 0) {
+    std::printf("  %7.0f %6.3f  %5.2f %5.2f", t.PerMessage(), t.PerByte(), t.PerMessage() / ours.PerMessage(),
+                t.PerByte() / ours.PerByte());
   } else {
-    std::printf("  %-20s not measured (library not installed)\n", label);
+    std::printf("  %7.0f %6.3f  %11s", t.PerMessage(), t.PerByte(), "");
   }
 }
 
 void PrintSummary(const std::map<std::string, double>& t) {
-  auto find = [&t](const char* name) {
+  auto find = [&t](const std::string& name) {
     std::map<std::string, double>::const_iterator it = t.find(name);
     return it == t.end() ? 0.0 : it->second;
   };
-  double off = find("BM_Vantrel/0"), on = find("BM_Vantrel/1");
-  double ours = (on > 0 && (off <= 0 || on < off)) ? on : off;
-  std::printf("\nPer message over %zu messages (parse + write + release):\n", Corpus().size());
-  PrintLine("Vantrel, pools off", off, 0, true);
-  PrintLine("Vantrel, pools on", on, 0, true);
-  if (off > 0 && on > 0) std::printf("  %-20s %8.2f\n", "pools off/pools on", off / on);
-  PrintLine("libosip2", find("BM_Osip"), ours, peers::HaveOsip());
-  PrintLine("sofia-sip", find("BM_Sofia"), ours, peers::HaveSofia());
+  for (int corpus : {kProject, kMix}) {
+    const std::vector<std::string>* lf = &Messages(corpus);
+    const std::vector<std::string>* crlf = &MessagesCRLF(corpus);
+    std::printf("\nCorpus \"%s\": %zu messages, %lld bytes (LF; the peers read CRLF, %lld bytes)\n",
+                kCorpusNames[corpus], lf->size(), static_cast<long long>(Bytes(*lf)),
+                static_cast<long long>(Bytes(*crlf)));
+    std::printf("  %-20s  %-28s  %-28s\n", "", "parse + release", "parse + write + release");
+    std::printf("  %-20s  %7s %6s  %11s  %7s %6s  %11s\n", "", "ns/msg", "ns/B", "ratio m, B", "ns/msg", "ns/B",
+                "ratio m, B");
+    const Round ours[2] = {{find(Name("BM_Vantrel", corpus, 1, kParse)), lf},
+                           {find(Name("BM_Vantrel", corpus, 1, kParseWrite)), lf}};
+    std::printf("  %-20s", "Vantrel, pools off");
+    for (int work : {kParse, kParseWrite}) {
+      PrintCell(Round{find(Name("BM_Vantrel", corpus, 0, work)), lf}, ours[work], false, true);
+    }
+    std::printf("\n  %-20s", "Vantrel, pools on");
+    for (int work : {kParse, kParseWrite}) PrintCell(ours[work], ours[work], false, true);
+    std::printf("\n  %-20s", "libosip2");
+    for (int work : {kParse, kParseWrite}) {
+      PrintCell(Round{find(Name("BM_Osip", corpus, -1, work)), crlf}, ours[work], true, peers::HaveOsip());
+    }
+    std::printf("\n  %-20s", "sofia-sip");
+    for (int work : {kParse, kParseWrite}) {
+      PrintCell(Round{find(Name("BM_Sofia", corpus, -1, work)), crlf}, ours[work], true, peers::HaveSofia());
+    }
+    std::printf("\n");
+  }
+  std::printf(
+      "Ratio: the peer's time over ours with pools on, per message and per byte of what each read; above 1, ours is "
+      "faster.\n");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   SummaryReporter reporter;
-  return benchcorpus::RunWithSummary(argc, argv, reporter,
-                                     [](const SummaryReporter& r) { PrintSummary(r.perMessage); });
+  return benchcorpus::RunWithSummary(argc, argv, reporter, [](const SummaryReporter& r) { PrintSummary(r.perRound); });
 }

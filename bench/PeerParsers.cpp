@@ -15,9 +15,24 @@ namespace peers {
 #if defined(ORBELIN_HAVE_OSIP)
 bool HaveOsip() { return true; }
 
-std::size_t OsipParseWrite(const std::string& message) {
+namespace {
+void InitialiseOsip() {
   static const bool initialised = (parser_init(), true);
   (void)initialised;
+}
+}  // namespace
+
+bool OsipParse(const std::string& message) {
+  InitialiseOsip();
+  osip_message_t* sip = nullptr;
+  if (osip_message_init(&sip) != 0) return false;
+  const bool parsed = osip_message_parse(sip, message.data(), message.size()) == 0;
+  osip_message_free(sip);
+  return parsed;
+}
+
+std::size_t OsipParseWrite(const std::string& message) {
+  InitialiseOsip();
   osip_message_t* sip = nullptr;
   if (osip_message_init(&sip) != 0) return 0;
   std::size_t written = 0;
@@ -35,10 +50,19 @@ std::size_t OsipParseWrite(const std::string& message) {
 #else
 bool HaveOsip() { return false; }
 std::size_t OsipParseWrite(const std::string&) { return 0; }
+bool OsipParse(const std::string&) { return false; }
 #endif
 
 #if defined(ORBELIN_HAVE_SOFIA)
 bool HaveSofia() { return true; }
+
+// msg_make parses the whole message, every header it knows included.
+bool SofiaParse(const std::string& message) {
+  msg_t* msg = msg_make(sip_default_mclass(), 0, message.data(), static_cast<ssize_t>(message.size()));
+  if (msg == nullptr) return false;
+  msg_destroy(msg);
+  return true;
+}
 
 std::size_t SofiaParseWrite(const std::string& message) {
   msg_t* msg = msg_make(sip_default_mclass(), 0, message.data(), static_cast<ssize_t>(message.size()));
@@ -52,6 +76,7 @@ std::size_t SofiaParseWrite(const std::string& message) {
 #else
 bool HaveSofia() { return false; }
 std::size_t SofiaParseWrite(const std::string&) { return 0; }
+bool SofiaParse(const std::string&) { return false; }
 #endif
 
 }  // namespace peers

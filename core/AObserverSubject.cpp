@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <cstdio>
 #include <memory>
 
 #include "AMessageData.h"
@@ -10,6 +9,7 @@
 #include "CMessage.h"
 #include "CScopeLockSyncronization.h"
 #include "CSyncronizationClassFactory.h"
+#include "FWDiagnostic.h"
 
 namespace CoreFW {
 
@@ -104,7 +104,7 @@ void AObserverSubject::NotifyObservers(long notificationID, AMessageData* data) 
   ObserverList& pairs = *found->second;
   for (ObserverList::iterator it = pairs.begin(); it != pairs.end(); ++it) {
     if (it->first == NULL) {
-      std::printf("NULL Observer for NotificationID: %ld\r\n", notificationID);
+      FWPrintDiagnostic("NULL Observer for NotificationID: %ld\r\n", notificationID);
       continue;
     }
     CMessage* message = NotificationFor(notificationID, it->first, data, this);
@@ -130,7 +130,7 @@ void AObserverSubject::DirectNotifyObservers(long notificationID, AMessageData* 
   ObserverList pairs(*found->second);
   for (ObserverList::iterator it = pairs.begin(); it != pairs.end(); ++it) {
     if (it->first == NULL) {
-      std::printf("NULL Observer for NotificationID: %ld\r\n", notificationID);
+      FWPrintDiagnostic("NULL Observer for NotificationID: %ld\r\n", notificationID);
       continue;
     }
     if (it != pairs.begin() && !IsRegistered(notificationID, *it)) continue;

@@ -8,6 +8,7 @@
 
 #include "CBaseException.h"
 #include "CKvString.h"
+#include "FWDiagnostic.h"
 #include "FWErrorCodes.h"
 #include "platform/FWPath.h"
 
@@ -35,7 +36,7 @@ unsigned int HexDigitValue(char c) {
 
 // Prints the failure and throws it; the stream is closed first.
 [[noreturn]] void Fail(std::ifstream& stream, const std::string& message) {
-  std::fputs(message.c_str(), stdout);
+  FWPrintDiagnostic("%s", message.c_str());
   if (stream.is_open()) stream.close();
   throw new CBaseException(message, 0);
 }

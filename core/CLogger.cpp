@@ -17,6 +17,7 @@
 #include "CMessageProcessor.h"
 #include "CScopeLockSyncronization.h"
 #include "CSyncronizationClassFactory.h"
+#include "FWDiagnostic.h"
 #include "FWErrorCodes.h"
 #include "FWMessageIDs.h"
 #include "platform/FWPath.h"
@@ -100,7 +101,7 @@ CLogger* CLogger::Instance(const std::string& resourceName, AApplication* applic
 
   CLogger* logger = new (std::nothrow) CLogger(application);
   if (logger == NULL) {
-    std::printf("CLogger::Instance():ERR\tNot Enough memory to create CLogger %s\r\n", resourceName.c_str());
+    FWPrintDiagnostic("CLogger::Instance():ERR\tNot Enough memory to create CLogger %s\r\n", resourceName.c_str());
     return NULL;
   }
   bool inserted = false;
@@ -110,7 +111,7 @@ CLogger* CLogger::Instance(const std::string& resourceName, AApplication* applic
     inserted = false;
   }
   if (!inserted) {
-    std::printf("CLogger::Instance():ERR\tCLogger %s Not Inserted \r\n", resourceName.c_str());
+    FWPrintDiagnostic("CLogger::Instance():ERR\tCLogger %s Not Inserted \r\n", resourceName.c_str());
     delete logger;
     return NULL;
   }
@@ -122,7 +123,7 @@ long CLogger::Release(const std::string& resourceName) {
   CScopeLockSyncronization guard(m_pSingletonLoggerSyncObject);
   std::map<std::string, CLogger*>::iterator found = m_LoggerResourceNameMap.find(resourceName);
   if (found == m_LoggerResourceNameMap.end()) {
-    std::printf("CLogger::Release():ERR\t CLogger of Resource %s Not Found \r\n", resourceName.c_str());
+    FWPrintDiagnostic("CLogger::Release():ERR\t CLogger of Resource %s Not Found \r\n", resourceName.c_str());
     return FW_ERR_LOGGER_RESOURCE_NOT_FOUND;
   }
   CLogger* logger = found->second;
@@ -264,11 +265,11 @@ long CLogger::HandleMessage(CMessage* message) {
   switch (id) {
     case CMD_LOGGER_START: {
       long result = Open();
-      if (result != 0) std::printf("CLogger::OpenLogFile():ERR\t Failed \r\n");
+      if (result != 0) FWPrintDiagnostic("CLogger::OpenLogFile():ERR\t Failed \r\n");
       return result;
     }
     case CMD_LOGGER_STOP: {
-      std::printf("Closing Log File %s \r\n", GetResourceName().c_str());
+      FWPrintDiagnostic("Closing Log File %s \r\n", GetResourceName().c_str());
       long result = Close();
       NotifyObservers(NOTIFY_LOGGER_STOPPED, NULL);
       return result;
@@ -292,8 +293,8 @@ long CLogger::HandleMessage(CMessage* message) {
       NotifyObservers(NOTIFY_EXCEPTION, message->GetMessageData());
       return 0;
     default:
-      std::printf("CLogger::HandleMessage():ERR\t Unknown Message of ID: %ld In Resource %s \r\n", id,
-                  GetResourceName().c_str());
+      FWPrintDiagnostic("CLogger::HandleMessage():ERR\t Unknown Message of ID: %ld In Resource %s \r\n", id,
+                        GetResourceName().c_str());
       return 0;
   }
 }

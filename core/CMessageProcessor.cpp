@@ -18,6 +18,7 @@
 #include "CPoolObject.h"
 #include "CScopeLockSyncronization.h"
 #include "CSyncronizationClassFactory.h"
+#include "FWDiagnostic.h"
 #include "FWErrorCodes.h"
 #include "FWMessageIDs.h"
 
@@ -158,7 +159,7 @@ CMessageProcessor* CMessageProcessor::Instance(unsigned long resourceID, const s
     processor = NULL;
   }
   if (processor == NULL) {
-    std::printf(
+    FWPrintDiagnostic(
         "CMessageProcessor::Instance():ERR\tNot Enough memory to create CMessageProcessor for Resource %s ( %lu ) "
         "\t\r\n",
         resourceName.c_str(), resourceID);
@@ -167,8 +168,9 @@ CMessageProcessor* CMessageProcessor::Instance(unsigned long resourceID, const s
   try {
     m_MessageProcessorResourceNameMap.insert(std::make_pair(resourceName, processor));
   } catch (...) {
-    std::printf("CMessageProcessor::Instance():ERR\tCMessageProcessor not inserted for Resource %s ( %lu ) \t\r\n",
-                resourceName.c_str(), resourceID);
+    FWPrintDiagnostic(
+        "CMessageProcessor::Instance():ERR\tCMessageProcessor not inserted for Resource %s ( %lu ) \t\r\n",
+        resourceName.c_str(), resourceID);
     delete processor;
     return NULL;
   }
@@ -181,8 +183,8 @@ long CMessageProcessor::Release(const std::string& resourceName) {
     CScopeLockSyncronization guard(m_pSingletonMessageProcessorSyncObject);
     std::map<std::string, CMessageProcessor*>::iterator found = m_MessageProcessorResourceNameMap.find(resourceName);
     if (found == m_MessageProcessorResourceNameMap.end()) {
-      std::printf("CMessageProcessor::Release():ERR\t CMessageProcessor of Resource %s Not Found \r\n",
-                  resourceName.c_str());
+      FWPrintDiagnostic("CMessageProcessor::Release():ERR\t CMessageProcessor of Resource %s Not Found \r\n",
+                        resourceName.c_str());
       return FW_ERR_MSG_PROC_RESOURCE_NOT_FOUND;
     }
     processor = found->second;
@@ -622,7 +624,7 @@ void CMessageProcessor::NotifyStopped() {
       DirectNotifyObservers(NOTIFY_MESSAGE_PROCESSOR_STOPPED, NULL);
     }
   } catch (...) {
-    std::printf("Direct Notification Failed Due to Invalid Message Processor Object \r\n");
+    FWPrintDiagnostic("Direct Notification Failed Due to Invalid Message Processor Object \r\n");
   }
 }
 

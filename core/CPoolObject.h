@@ -144,11 +144,11 @@ class CPoolObject {
   virtual ~CPoolObject() { ReleaseAllocatedObjects(); }
 
  private:
-  // Free objects of a shard. A few are kept in any order and the lowest
-  // address found by a scan, which costs less than keeping a heap; many are
-  // kept as a min-heap on the address. Either way the lowest address is taken
-  // first, and giving an object back allocates nothing once the list has
-  // grown.
+  // Free objects of a shard. Up to kSortedAtMost are kept sorted from the
+  // highest address down, so the lowest is taken from the back; more are
+  // kept as a min-heap on the address. Either way the lowest address is
+  // taken first, and giving an object back allocates nothing once the list
+  // has grown.
   typedef std::vector<T*> FreeObjects;
   typedef std::greater<T*> LowerAddressFirst;
   // Every object made while pooling was on, in address order.
@@ -165,18 +165,15 @@ class CPoolObject {
     T* Take() {
       FWSpinLockGuard guard(m_Lock);
       if (m_Free.empty()) return NULL;
-      T* object;
       if (m_bHeap) {
         std::pop_heap(m_Free.begin(), m_Free.end(), LowerAddressFirst());
-        object = m_Free.back();
-        m_Free.pop_back();
-        // A heap is also a list in some order: scanning may take over.
-        if (m_Free.size() < kScannedAtMost / 2) m_bHeap = false;
-      } else {
-        typename FreeObjects::iterator lowest = std::min_element(m_Free.begin(), m_Free.end(), std::less<T*>());
-        object = *lowest;
-        *lowest = m_Free.back();
-        m_Free.pop_back();
+      }
+      T* object = m_Free.back();
+      m_Free.pop_back();
+      if (m_bHeap && m_Free.size() < kSortedAtMost / 2) {
+        // Few enough to keep sorted again.
+        std::sort(m_Free.begin(), m_Free.end(), LowerAddressFirst());
+        m_bHeap = false;
       }
       m_Count.store(m_Free.size(), std::memory_order_relaxed);
       object->m_bFree = false;
@@ -185,15 +182,19 @@ class CPoolObject {
     // Lists a free object; false when the list cannot grow.
     bool Put(T* object) {
       try {
-        m_Free.push_back(object);
+        if (m_bHeap) {
+          m_Free.push_back(object);
+          std::push_heap(m_Free.begin(), m_Free.end(), LowerAddressFirst());
+        } else if (m_Free.size() >= kSortedAtMost) {
+          m_Free.push_back(object);
+          std::make_heap(m_Free.begin(), m_Free.end(), LowerAddressFirst());
+          m_bHeap = true;
+        } else {
+          // Before the first lower address, so the order stays descending.
+          m_Free.insert(std::lower_bound(m_Free.begin(), m_Free.end(), object, LowerAddressFirst()), object);
+        }
       } catch (const std::bad_alloc&) {
         return false;
-      }
-      if (m_bHeap) {
-        std::push_heap(m_Free.begin(), m_Free.end(), LowerAddressFirst());
-      } else if (m_Free.size() > kScannedAtMost) {
-        std::make_heap(m_Free.begin(), m_Free.end(), LowerAddressFirst());
-        m_bHeap = true;
       }
       m_Count.store(m_Free.size(), std::memory_order_relaxed);
       object->m_bFree = true;
@@ -206,8 +207,8 @@ class CPoolObject {
       m_Count.store(0, std::memory_order_relaxed);
     }
 
-    // The most free objects a shard scans rather than keeps as a heap.
-    static constexpr std::size_t kScannedAtMost = 32;
+    // The most free objects a shard keeps sorted rather than as a heap.
+    static constexpr std::size_t kSortedAtMost = 128;
     bool m_bHeap = false;
   };
   // The shards of the threads, then the overflow.

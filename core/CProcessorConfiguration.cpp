@@ -1,10 +1,10 @@
 #include "CProcessorConfiguration.h"
 
 #include <cctype>
-#include <cstdio>
 #include <new>
 
 #include "CBaseException.h"
+#include "FWDiagnostic.h"
 #include "FWErrorCodes.h"
 #include "FWNumberText.h"
 
@@ -72,7 +72,7 @@ int CProcessorConfiguration::Load(const std::string& path, bool) {
         TextToType(fields[0]), fields[1], FWTextToInt(fields[2]), TextToType(fields[3]), FWTextToLong(fields[4]) != 0);
     if (item == NULL) {
       const char* message = "Not Enough Memory to Create CProcessorConfigurationItem Object \r\n";
-      std::printf("%s", message);
+      FWPrintDiagnostic("%s", message);
       throw new CBaseException(message, 0);
     }
     AddProcessorConfigurationItem(item->GetMessageProcessorType(), item);

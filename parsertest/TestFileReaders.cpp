@@ -1,10 +1,10 @@
 #include "TestFileReaders.h"
 
-#include <cstdio>
 #include <fstream>
 #include <iterator>
 
 #include "CKvString.h"
+#include "FWDiagnostic.h"
 #include "platform/FWPath.h"
 #include "platform/FWTextFile.h"
 
@@ -14,8 +14,7 @@ namespace {
 bool OpenSampleFile(const std::string& path, std::ifstream& file) {
   file.open(CoreFW::FWToNativePath(path), std::ios::in | std::ios::binary);
   if (file.is_open()) return true;
-  std::printf("file %s could not open\r\n", path.c_str());
-  std::fflush(stdout);
+  CoreFW::FWPrintDiagnostic("file %s could not open\r\n", path.c_str());
   return false;
 }
 

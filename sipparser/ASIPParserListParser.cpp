@@ -2,11 +2,14 @@
 
 #include <cstddef>
 #include <string_view>
+#include <typeinfo>
 
 #include "CSIPFromParser.h"
 #include "CSIPInfoParser.h"
+#include "CSIPViaParmParser.h"
 #include "PooledClassMacros.h"
 #include "SIPItemScanner.h"
+#include "SIPNodeCache.h"
 #include "SIPParserErrorCodes.h"
 #include "SIPTextWriter.h"
 
@@ -22,7 +25,7 @@ template <class Iterator>
 void AppendCopies(Iterator first, Iterator last, std::list<ASIPParser*>& out) {
   for (; first != last; ++first) {
     ASIPParser* copy = (*first)->Copy();
-    if (copy != NULL) out.push_back(copy);
+    if (copy != NULL) SIPNodeCache::Append(out, copy);
   }
 }
 
@@ -37,7 +40,7 @@ void ASIPParserListParser::ReleaseASIPParserListParserData() {
   m_bCreateStringInMultipleHeaderFormat = false;
   while (!m_SIPParserList.empty()) {
     ASIPParser* element = m_SIPParserList.front();
-    m_SIPParserList.pop_front();
+    SIPNodeCache::PopFront(m_SIPParserList);
     element->Release();
   }
 }
@@ -66,6 +69,15 @@ ASIPParserListParser& ASIPParserListParser::ReverseCopy(const ASIPParserListPars
   return *this;
 }
 
+ASIPParserListParser::ElementKind ASIPParserListParser::KindOf(const ASIPParser* element) {
+  if (typeid(*element) == typeid(CSIPFromParser)) return kElementNameAddr;
+  if (typeid(*element) == typeid(CSIPViaParmParser)) return kElementViaParm;
+  if (dynamic_cast<const CSIPFromParser*>(element) != NULL || dynamic_cast<const CSIPInfoParser*>(element) != NULL) {
+    return kElementBracketed;
+  }
+  return kElementPlain;
+}
+
 long ASIPParserListParser::Parse(const std::string& text) {
   if (text.empty()) return SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE;
   SIPItemScanner scanner(text, m_strParserStringDelimiter);
@@ -75,29 +87,31 @@ long ASIPParserListParser::Parse(const std::string& text) {
   // The element for the next item: taken before its item is cut, since only
   // elements that read an address in "<" and ">" keep a delimiter there.
   ASIPParser* element = NULL;
-  // Every element of a list is of one class: its kind is asked once.
-  bool brackets = false;
-  bool kindKnown = false;
   bool parsed = false;
   while (scanner.Next(piece)) {
     if (element == NULL) {
       const long result = QueryAvailableParser(&element);
       if (result != SIP_ERR_SUCCESS) return result;
-      if (!kindKnown) {
-        brackets = dynamic_cast<CSIPFromParser*>(element) != NULL || dynamic_cast<CSIPInfoParser*>(element) != NULL;
-        kindKnown = true;
-      }
+      if (m_ElementKind == kElementUnknown) m_ElementKind = KindOf(element);
     }
     // A delimiter inside a quoted string (or such brackets) ends no item.
     // Items reach their element without the blanks and tabs around them;
     // an item of blanks alone is skipped like a run of delimiters.
+    const bool brackets = m_ElementKind != kElementPlain && m_ElementKind != kElementViaParm;
     const std::string_view quoted = TrimBlanksAndTabs(scanner.JoinQuoted(piece, joined, brackets));
     if (quoted.empty()) continue;
     parsed = true;
-    // An item that is the whole text is handed on as it stands.
-    const bool whole = quoted.data() == text.data() && quoted.size() == text.size();
-    if (!whole) item.assign(quoted.data(), quoted.size());
-    const long result = element->Parse(whole ? text : item);
+    long result;
+    if (m_ElementKind == kElementNameAddr) {
+      result = static_cast<CSIPFromParser*>(element)->ParseText(quoted);
+    } else if (m_ElementKind == kElementViaParm) {
+      result = static_cast<CSIPViaParmParser*>(element)->ParseText(quoted);
+    } else {
+      // An item that is the whole text is handed on as it stands.
+      const bool whole = quoted.data() == text.data() && quoted.size() == text.size();
+      if (!whole) item.assign(quoted.data(), quoted.size());
+      result = element->Parse(whole ? text : item);
+    }
     if (result != SIP_ERR_SUCCESS) {
       element->Release();
       return result;
@@ -150,7 +164,7 @@ void ASIPParserListParser::AppendMultipleHeaderString(std::string& out) const {
 }
 
 long ASIPParserListParser::AddSIPParser(ASIPParser* parser) {
-  if (parser != NULL) m_SIPParserList.push_back(parser);
+  if (parser != NULL) SIPNodeCache::Append(m_SIPParserList, parser);
   return SIP_ERR_SUCCESS;
 }
 

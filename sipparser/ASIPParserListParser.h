@@ -58,9 +58,27 @@ class VANTREL_API ASIPParserListParser : public ASIPParser {
   void AppendSingleHeaderString(std::string& out) const;
   void AppendMultipleHeaderString(std::string& out) const;
 
+  // What the list knows of its element class, found from the first element
+  // it asks for and kept for the object's life (a reset keeps it: the class
+  // does not change).
+  enum ElementKind : unsigned char {
+    kElementUnknown,
+    // Items are cut at every delimiter outside quotes.
+    kElementPlain,
+    // Elements read an address in "<" and ">", where a delimiter ends no
+    // item either.
+    kElementBracketed,
+    // Exactly the name-addr class, or exactly the via-parm class: their
+    // items are parsed as views of the list's text.
+    kElementNameAddr,
+    kElementViaParm,
+  };
+  static ElementKind KindOf(const ASIPParser* element);
+
   std::list<ASIPParser*> m_SIPParserList;
   std::string m_strParserStringDelimiter;
   bool m_bCreateStringInMultipleHeaderFormat;
+  ElementKind m_ElementKind = kElementUnknown;
 };
 
 }  // namespace SIPParserFW

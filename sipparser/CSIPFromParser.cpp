@@ -42,23 +42,24 @@ void CSIPFromParser::CopyCSIPFromParserData(const CSIPFromParser& other) {
   m_pSIPFromParameters = SIPParameterOwner::Copy(other.m_pSIPFromParameters);
 }
 
-long CSIPFromParser::Parse(const std::string& value) {
-  if (value.empty()) return SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE;
-  if (!FitsOptionalText(value.size())) return SIP_PARSE_ERR_TEXT_TOO_LONG;
-  const std::size_t open = FindUnquoted(value, '<', 0);
-  const std::size_t close = FindUnquoted(value, '>', open == npos ? 0 : open + 1);
+long CSIPFromParser::Parse(const std::string& value) { return ParseText(value); }
+
+long CSIPFromParser::ParseText(std::string_view text) {
+  if (text.empty()) return SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE;
+  if (!FitsOptionalText(text.size())) return SIP_PARSE_ERR_TEXT_TOO_LONG;
+  const std::size_t open = FindUnquoted(text, '<', 0);
+  const std::size_t close = FindUnquoted(text, '>', open == npos ? 0 : open + 1);
   // A "<" without a ">" after it, or a ">" without any "<".
   if ((open == npos) != (close == npos)) return SIP_PARSE_ERR_INVALID_SIP_URI;
 
   // The URI and the parameters are parsed as views of the text.
-  const std::string_view text(value);
   std::string_view uri;
   std::size_t semicolon;
   if (open == npos) {
     semicolon = FindUnquoted(text, ';');
     uri = TrimBlanksAndTabs(text.substr(0, semicolon));
   } else {
-    if (open > 0) SetOptionalText(m_pDisplayName, value.data(), open);
+    if (open > 0) SetOptionalText(m_pDisplayName, text.data(), open);
     m_bURLAngularBracket = true;
     // A ";" in the brackets or the display name is not a parameter's.
     semicolon = FindUnquoted(text, ';', close + 1);

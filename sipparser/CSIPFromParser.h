@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "ASIPParser.h"
 #include "PooledClassMacros.h"
@@ -53,6 +54,11 @@ class VANTREL_API CSIPFromParser : public ASIPParser {
   long QuerySIPFromParameters(CSIPParamListParser** out);
 
  private:
+  // The list of a Contact, Route or Record-Route hands its items over as
+  // views of its text.
+  friend class ASIPParserListParser;
+  long ParseText(std::string_view value);
+
   CoreFW::CMessageData* m_pDisplayName = NULL;
   CSIPURIParser* m_pSIPURIParser = NULL;
   bool m_bURLAngularBracket = false;

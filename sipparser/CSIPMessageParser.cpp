@@ -173,6 +173,15 @@ static_assert(kWriteOrder.count == kMemberCount, "every member is written exactl
 
 bool IsBlankOrTab(char c) { return c == ' ' || c == '\t'; }
 
+// The first `lineEnd` at or after `from`, npos when there is none; a line
+// end of one byte is left to memchr.
+std::size_t FindLineEnd(const std::string& text, const std::string& lineEnd, std::size_t from) {
+  if (lineEnd.size() != 1) return text.find(lineEnd, from);
+  if (from >= text.size()) return std::string::npos;
+  const void* found = std::memchr(text.data() + from, lineEnd[0], text.size() - from);
+  return found == NULL ? std::string::npos : static_cast<std::size_t>(static_cast<const char*>(found) - text.data());
+}
+
 // The headers whose grammar allows an empty value: such a line makes its
 // member present and empty, and an empty member writes "Name: ".
 constexpr bool AllowsEmptyValue(_EnumSIPHeaderType row) {
@@ -291,7 +300,7 @@ long CSIPMessageParser::QueryHeaderMember(_EnumSIPHeaderType row, ASIPParser** o
 long CSIPMessageParser::Parse(const std::string& text) {
   if (text.empty()) return SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE;
   if (!FitsOptionalText(text.size())) return SIP_PARSE_ERR_TEXT_TOO_LONG;
-  std::size_t lineEnd = text.find(m_strCRLFDelimiter);
+  std::size_t lineEnd = FindLineEnd(text, m_strCRLFDelimiter, 0);
   if (lineEnd == std::string::npos) return SIP_PARSE_ERR_INVALID_SIP_MESSAGE;
   // The start line and the header values are read in place; `value` is the
   // one buffer that hands a piece of the text to a member's Parse.
@@ -345,7 +354,7 @@ long CSIPMessageParser::ParseMessageHeaders(const std::string& text, std::size_t
   std::size_t pendingLength = 0;
   std::string joined;
   while (offset < text.size()) {
-    std::size_t lineEnd = text.find(m_strCRLFDelimiter, offset);
+    std::size_t lineEnd = FindLineEnd(text, m_strCRLFDelimiter, offset);
     if (lineEnd == offset) {
       offset += m_strCRLFDelimiter.size();
       return pending != NULL ? ParseHeaderLine(pending, pendingLength, value) : SIP_ERR_SUCCESS;
@@ -397,7 +406,7 @@ long CSIPMessageParser::ParseHeaderLine(const char* line, std::size_t length, st
   const char* valueEnd = line + length;
   while (valueStart < valueEnd && IsBlankOrTab(*valueStart)) ++valueStart;
   while (valueEnd > valueStart && IsBlankOrTab(valueEnd[-1])) --valueEnd;
-  value.assign(valueStart, static_cast<std::size_t>(valueEnd - valueStart));
+  SIPTextWriter::Assign(value, valueStart, static_cast<std::size_t>(valueEnd - valueStart));
   ASIPParser* member = NULL;
   long code = QueryHeaderMember(row, &member);
   if (code != SIP_ERR_SUCCESS) return code;

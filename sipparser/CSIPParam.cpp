@@ -1,5 +1,7 @@
 #include "CSIPParam.h"
 
+#include "SIPTextWriter.h"
+
 #include <cstddef>
 
 namespace SIPParserFW {
@@ -65,8 +67,8 @@ void CSIPParam::SetParameter(const std::string& name, const std::string& value) 
 }
 
 void CSIPParam::AssignParameter(std::string_view name, std::string_view value) {
-  m_strParameterName.assign(name.data(), name.size());
-  m_strParameterValue.assign(value.data(), value.size());
+  SIPTextWriter::Assign(m_strParameterName, name.data(), name.size());
+  SIPTextWriter::Assign(m_strParameterValue, value.data(), value.size());
 }
 
 const std::string& CSIPParam::GetParameterName() const { return m_strParameterName; }

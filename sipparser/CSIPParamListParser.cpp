@@ -24,6 +24,16 @@ const std::size_t npos = std::string_view::npos;
 // trimmed.
 std::string_view TrimBlanks(std::string_view text) { return TrimBlanksAndTabs(text); }
 
+// Whether `held` is the zero-ended `text`, compared byte by byte: delimiters
+// are a byte or two, too short to be worth a call.
+bool HoldsText(const std::string& held, const char* text) {
+  std::size_t i = 0;
+  for (; i < held.size(); ++i) {
+    if (text[i] == '\0' || held[i] != text[i]) return false;
+  }
+  return text[i] == '\0';
+}
+
 }  // namespace
 
 ORBELIN_POOLED_LIFECYCLE(CSIPParamListParser, ASIPParser)
@@ -62,8 +72,8 @@ long CSIPParamListParser::Parse(const std::string& text, const std::string& list
 }
 
 long CSIPParamListParser::ParseText(std::string_view text, const char* listDelimiter, const char* nameValueDelimiter) {
-  if (m_strParametersDelimiter != listDelimiter) m_strParametersDelimiter = listDelimiter;
-  if (m_strParamAndValueDelimiter != nameValueDelimiter) m_strParamAndValueDelimiter = nameValueDelimiter;
+  if (!HoldsText(m_strParametersDelimiter, listDelimiter)) m_strParametersDelimiter = listDelimiter;
+  if (!HoldsText(m_strParamAndValueDelimiter, nameValueDelimiter)) m_strParamAndValueDelimiter = nameValueDelimiter;
   bool items = false;
   return ParseItems(text, items);
 }
@@ -86,7 +96,9 @@ long CSIPParamListParser::ParseItems(std::string_view text, bool& items) {
     // item takes the following pieces until the quotes close.
     const std::string_view item = scanner.JoinQuoted(piece, joined);
     // An empty name/value delimiter splits nothing: every item is a flag.
-    const std::size_t split = nameValue.empty() ? npos : item.find(nameValue);
+    const std::size_t split = nameValue.empty()       ? npos
+                              : nameValue.size() == 1 ? item.find(nameValue[0])
+                                                      : item.find(nameValue);
     std::string_view name = item.substr(0, split);
     if (name == kLooseRouteName) {
       items = true;

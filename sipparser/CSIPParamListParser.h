@@ -1,13 +1,16 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "ASIPParser.h"
 #include "CSIPParam.h"
 #include "PooledClassMacros.h"
+#include "SIPNodeCache.h"
 #include "VantrelExport.h"
 
 namespace SIPParserFW {
@@ -63,7 +66,10 @@ class VANTREL_API CSIPParamListParser : public ASIPParser {
   bool HasWrittenText() const;
 
  private:
-  typedef std::map<std::string, CSIPParam*> ParamMap;
+  // Its nodes are kept by the thread for the next list it fills.
+  typedef std::map<std::string, CSIPParam*, std::less<std::string>,
+                   SIPNodeAllocator<std::pair<const std::string, CSIPParam*> > >
+      ParamMap;
 
   // Parse with both delimiters given, on a view of the text, for the owners:
   // a text of blank items alone gives 0, as an owner skips such items.

@@ -101,7 +101,7 @@ long CSIPURIParser::ParseText(std::string_view uri) {
   const std::size_t npos = std::string_view::npos;
   const std::size_t schemeEnd = uri.find(':');
   if (schemeEnd == npos) return SIP_PARSE_ERR_SIP_SCHEME_NOT_FOUND;
-  m_strScheme.assign(uri.data(), schemeEnd);
+  SIPTextWriter::Assign(m_strScheme, uri.data(), schemeEnd);
   if (!IsSchemeLength(schemeEnd)) return SIP_PARSE_ERR_INVALID_SIP_SCHEME;
 
   // Positions are in the whole text; the rest follows the scheme's ":".
@@ -130,9 +130,9 @@ long CSIPURIParser::ParseText(std::string_view uri) {
   const std::string_view hostPart = uri.substr(hostStart, hostEnd - hostStart);
   const std::size_t portColon = FindPortColon(hostPart);
   if (portColon == npos) {
-    m_strHostName.assign(hostPart.data(), hostPart.size());
+    SIPTextWriter::Assign(m_strHostName, hostPart.data(), hostPart.size());
   } else {
-    m_strHostName.assign(hostPart.data(), portColon);
+    SIPTextWriter::Assign(m_strHostName, hostPart.data(), portColon);
     SetOptionalText(m_pPort, hostPart.data() + portColon + 1, hostPart.size() - portColon - 1);
   }
 

@@ -15,8 +15,8 @@ namespace SIPParserFW {
 
 namespace {
 
-const std::string kParamsDelimiter = ";";
-const std::string kNameValueDelimiter = "=";
+const char kParamsDelimiter[] = ";";
+const char kNameValueDelimiter[] = "=";
 
 // The ":" before the port in the sent-by [begin, end), or `end` when there
 // is none. A host in brackets (an IPv6 reference) holds colons of its own: it
@@ -94,11 +94,16 @@ long CSIPViaParmParser::QuerySIPViaParmParameters(CSIPParamListParser** out) {
 
 // Read in place: each field is assigned straight from the text.
 long CSIPViaParmParser::Parse(const std::string& viaParm) {
+  if (IsOwnText(viaParm, m_strProtocolName, m_strProtocolVersion, m_strTransport, m_strHost)) {
+    return ParseText(std::string(viaParm));
+  }
+  return ParseText(viaParm);
+}
+
+// `viaParm` is never a view of the object's own fields.
+long CSIPViaParmParser::ParseText(std::string_view viaParm) {
   if (viaParm.empty()) return SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE;
   if (!FitsOptionalText(viaParm.size())) return SIP_PARSE_ERR_TEXT_TOO_LONG;
-  if (IsOwnText(viaParm, m_strProtocolName, m_strProtocolVersion, m_strTransport, m_strHost)) {
-    return Parse(std::string(viaParm));
-  }
   const char* const begin = viaParm.data();
   const char* const end = begin + viaParm.size();
   // A ";" inside a quoted string is no parameters' delimiter.
@@ -127,10 +132,10 @@ long CSIPViaParmParser::Parse(const std::string& viaParm) {
   if (colon != restEnd) SetOptionalText(m_pPort, colon + 1, static_cast<std::size_t>(restEnd - colon - 1));
   if (colon == sentBy) return SIP_PARSE_ERR_HOST_NOT_DEFINED;
 
-  m_strProtocolName.assign(begin, firstSlash);
-  m_strProtocolVersion.assign(firstSlash + 1, secondSlash);
-  m_strTransport.assign(rest, blank);
-  m_strHost.assign(sentBy, colon);
+  SIPTextWriter::Assign(m_strProtocolName, begin, static_cast<std::size_t>(firstSlash - begin));
+  SIPTextWriter::Assign(m_strProtocolVersion, firstSlash + 1, static_cast<std::size_t>(secondSlash - firstSlash - 1));
+  SIPTextWriter::Assign(m_strTransport, rest, static_cast<std::size_t>(blank - rest));
+  SIPTextWriter::Assign(m_strHost, sentBy, static_cast<std::size_t>(colon - sentBy));
 
   // An empty parameter item at the end is skipped like one in the middle.
   if (semicolon == end || semicolon + 1 == end) return SIP_ERR_SUCCESS;
@@ -138,7 +143,8 @@ long CSIPViaParmParser::Parse(const std::string& viaParm) {
   long result = QuerySIPViaParmParameters(&params);
   if (result != SIP_ERR_SUCCESS) return result;
   // Blank items are skipped like empty ones: the list stays, empty.
-  result = params->Parse(std::string(semicolon + 1, end), kParamsDelimiter, kNameValueDelimiter);
+  result = params->ParseText(std::string_view(semicolon + 1, static_cast<std::size_t>(end - semicolon - 1)),
+                             kParamsDelimiter, kNameValueDelimiter);
   return result == SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE ? SIP_ERR_SUCCESS : result;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "ASIPParser.h"
 #include "PooledClassMacros.h"
@@ -45,6 +46,10 @@ class VANTREL_API CSIPViaParmParser : public ASIPParser {
   void AppendTo(std::string& out) const override;
 
  private:
+  // The Via list hands its items over as views of its text.
+  friend class ASIPParserListParser;
+  long ParseText(std::string_view viaParm);
+
   std::string m_strProtocolName;
   std::string m_strProtocolVersion;
   std::string m_strTransport;

@@ -33,6 +33,17 @@ class SIPEnclosure {
   /// once more text is joined.
   bool IsOpenAtEnd(std::string_view text) {
     while (m_Position < text.size()) {
+      if (m_bBracketed && !m_bQuoted) {
+        // Only the ">" that closes counts in between: memchr finds it.
+        const void* close = std::memchr(text.data() + m_Position, '>', text.size() - m_Position);
+        if (close == NULL) {
+          m_Position = text.size();
+          break;
+        }
+        m_Position = static_cast<std::size_t>(static_cast<const char*>(close) - text.data()) + 1;
+        m_bBracketed = false;
+        continue;
+      }
       const char c = text[m_Position];
       if (m_bQuoted) {
         if (c == '\\') {
@@ -60,11 +71,9 @@ class SIPEnclosure {
 
   /// Whether a scan of `text` can find anything open at all.
   bool MayOpen(std::string_view text) const {
-    // One pass over the bytes: a set search would call memchr per byte.
-    for (const char c : text) {
-      if (c == '"' || (c == '<' && m_bBrackets)) return true;
-    }
-    return false;
+    if (text.empty()) return false;
+    if (std::memchr(text.data(), '"', text.size()) != NULL) return true;
+    return m_bBrackets && std::memchr(text.data(), '<', text.size()) != NULL;
   }
 
  private:
@@ -80,6 +89,15 @@ class SIPEnclosure {
 /// there is none. A quote that is never closed quotes nothing: no later quote
 /// can close it, so the rest is read as plain text.
 inline std::size_t FindUnquoted(std::string_view text, char wanted, std::size_t from = 0) {
+  if (from >= text.size()) return std::string_view::npos;
+  // Mostly no quote comes before the first `wanted`: memchr settles that.
+  const char* const data = text.data();
+  const void* found = std::memchr(data + from, wanted, text.size() - from);
+  const std::size_t limit =
+      found == NULL ? text.size() : static_cast<std::size_t>(static_cast<const char*>(found) - data);
+  const void* quote = std::memchr(data + from, '"', limit - from);
+  if (quote == NULL) return found == NULL ? std::string_view::npos : limit;
+  from = static_cast<std::size_t>(static_cast<const char*>(quote) - data);
   bool quotesClose = true;
   for (std::size_t i = from; i < text.size(); ++i) {
     if (text[i] == wanted) return i;

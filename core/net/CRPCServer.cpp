@@ -6,12 +6,12 @@
 #include <boost/thread/thread.hpp>
 #include <chrono>
 #include <cstdarg>
-#include <cstdio>
 #include <new>
 
 #include "AApplication.h"
 #include "ALogger.h"
 #include "CBaseException.h"
+#include "FWDiagnostic.h"
 #include "FWErrorCodes.h"
 #include "net/CRPCServerListenThreadFunction.h"
 #include "net/RPCTexts.h"
@@ -135,7 +135,7 @@ long CRPCServer::Initialize(const std::string& configurationPath) {
   } catch (CBaseException* exception) {
     const std::string message = exception->GetExceptionMessage();
     delete exception;
-    std::printf("\r\n%s\r\n", message.c_str());
+    FWPrintDiagnostic("\r\n%s\r\n", message.c_str());
     Log(0xFF0A0002, LOG_LEVEL_ERR, "CRPCServer::Initialize()ERR:\tCaught Exception! in CRPCConfiguration::Load() \t %s",
         message.c_str());
     return FW_ERR_RPC_SERVER_EXCEPTION_IN_RPC_CONFIG_FILE;

@@ -1,6 +1,7 @@
-// The sample messages under data/messages (also the benchmark corpus and the
-// message fuzzer's seeds): each parses, its written text parses again, and
-// Call-ID, CSeq and body come through the round trip unchanged.
+// The sample messages under data/messages and its mix folder (also the two
+// benchmark corpora and the message fuzzer's seeds): each parses, its
+// written text parses again, and Call-ID, CSeq and body come through the
+// round trip unchanged.
 #include <gtest/gtest.h>
 
 #include <dirent.h>
@@ -23,8 +24,9 @@ struct Sample {
   std::string text;
 };
 
-std::vector<Sample> LoadSamples() {
-  const std::string folder = std::string(ORBELIN_DATA_DIR) + "/messages";
+// Every ".sip" file of one folder under the sample data, in name order.
+void LoadSamples(const std::string& subfolder, std::vector<Sample>& samples) {
+  const std::string folder = std::string(ORBELIN_DATA_DIR) + "/" + subfolder;
   std::vector<std::string> names;
   if (DIR* dir = opendir(folder.c_str())) {
     while (dirent* entry = readdir(dir)) {
@@ -34,13 +36,18 @@ std::vector<Sample> LoadSamples() {
     closedir(dir);
   }
   std::sort(names.begin(), names.end());
-  std::vector<Sample> samples;
   for (const std::string& name : names) {
     std::ifstream in(folder + "/" + name, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
-    samples.push_back(Sample{name, text.str()});
+    samples.push_back(Sample{subfolder + "/" + name, text.str()});
   }
+}
+
+std::vector<Sample> LoadSamples() {
+  std::vector<Sample> samples;
+  LoadSamples("messages", samples);
+  LoadSamples("messages/mix", samples);
   return samples;
 }
 
@@ -56,7 +63,7 @@ std::string Written(const ASIPParser* member) { return member == nullptr ? "<abs
 
 TEST(SampleMessages, EachParsesAndReadsBackWithItsCallIDCSeqAndBody) {
   const std::vector<Sample> samples = LoadSamples();
-  ASSERT_GE(samples.size(), 6u) << "sample messages missing under " << ORBELIN_DATA_DIR;
+  ASSERT_GE(samples.size(), 13u) << "sample messages missing under " << ORBELIN_DATA_DIR;
   int withBody = 0;
   for (const Sample& sample : samples) {
     SCOPED_TRACE(sample.name);
