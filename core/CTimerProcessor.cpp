@@ -218,7 +218,12 @@ long CTimerProcessor::KillTimerWithoutSync(AMessageHandler* handler, long timerI
   }
   // The first such timer in ascending order: the one that expires first.
   CTimerDataItem* found = NULL;
-  OwnerIndex::iterator first = m_TimersByOwner.lower_bound(TimerOwner{handler, timerID});
+  // Timers are often killed in the order they were set: the first entry,
+  // when it is the pair's, is where the search would end.
+  OwnerIndex::iterator first = m_TimersByOwner.begin();
+  if (first == m_TimersByOwner.end() || (*first)->GetTimerHandler() != handler || (*first)->GetTimerID() != timerID) {
+    first = m_TimersByOwner.lower_bound(TimerOwner{handler, timerID});
+  }
   if (first != m_TimersByOwner.end() && (*first)->GetTimerHandler() == handler && (*first)->GetTimerID() == timerID) {
     found = *first;
   }
