@@ -391,6 +391,22 @@ TEST_F(CLoggerTest, RegistryFindsReleasesAndForgets) {
   registered_.clear();
 }
 
+// A registered logger renamed afterwards leaves the registry all the same:
+// the name it was registered under makes a new logger, and a logger
+// registered under its new name stays.
+TEST_F(CLoggerTest, RenamedLoggerLeavesTheRegistryUnderTheNameItHad) {
+  CLogger* renamed = Make("First");
+  CLogger* other = Make("Second");
+  renamed->SetResourceName("Second");
+  renamed->Release();
+  TestApplication application("App");
+  CLogger* fresh = CLogger::Instance("First", &application);
+  ASSERT_NE(fresh, nullptr);
+  EXPECT_EQ(fresh->GetApplication(), &application) << "a new logger, not the released one";
+  EXPECT_EQ(CLogger::Instance("First", nullptr), fresh);
+  EXPECT_EQ(CLogger::Instance("Second", nullptr), other);
+}
+
 TEST_F(CLoggerTest, PooledLoggerIsSetUpAndOpened) {
   CoreFW::CLogConfiguration config;
   CLogger* logger = CLogger::GetAvailable("Pooled", nullptr, nullptr, &config, CoreFW::LOG_LEVEL_STEP, 4,
