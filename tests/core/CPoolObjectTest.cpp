@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <cstddef>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 #include <new>
 #include <string>
@@ -90,6 +93,37 @@ class PoolTest : public ::testing::Test {
     return items;
   }
 };
+
+// The virtual table of a pooled object: the destructor first, then Release,
+// ReleaseParameters and, for message data, Copy. Under the Itanium C++ ABI a
+// pointer to a virtual member function holds one plus the function's byte
+// offset in the table, and a virtual destructor fills two entries (the
+// complete and the deleting destructor).
+template <class PointerToMember>
+std::ptrdiff_t VirtualSlot(PointerToMember member) {
+  struct Representation {
+    std::uintptr_t pointer;
+    std::ptrdiff_t adjustment;
+  } representation;
+  static_assert(sizeof(member) == sizeof(representation), "an Itanium pointer to member function");
+  std::memcpy(&representation, &member, sizeof(representation));
+  if ((representation.pointer & 1) == 0) return -1;  // not virtual
+  return static_cast<std::ptrdiff_t>((representation.pointer - 1) / sizeof(void*));
+}
+
+// Reaches the protected reset hook; never made.
+class SlotProbe : public CoreFW::AMessageData {
+ public:
+  static std::ptrdiff_t ReleaseParametersSlot() { return VirtualSlot(&SlotProbe::ReleaseParameters); }
+};
+
+TEST(AObjectPoolClassTest, DestructorComesFirstInTheVirtualTable) {
+  EXPECT_EQ(VirtualSlot(&CoreFW::AObjectPoolClass::Release), 2);
+  EXPECT_EQ(SlotProbe::ReleaseParametersSlot(), 3);
+  EXPECT_EQ(VirtualSlot(&CoreFW::AMessageData::Copy), 4);
+  EXPECT_EQ(VirtualSlot(&Item::Release), 2);
+  EXPECT_EQ(VirtualSlot(&Item::Copy), 4);
+}
 
 TEST_F(PoolTest, PlainAllocationCreatesAndDeletesWithoutRecords) {
   Item* a = Item::GetAvailable();
