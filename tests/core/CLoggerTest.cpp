@@ -160,13 +160,13 @@ TEST_F(CLoggerTest, LevelTextsAndOtherDelimiter) {
     _EnumLogLevelType level;
     const char* text;
   };
-  const LevelCase cases[] = {{CoreFW::LOG_LEVEL_NONE, "[NONE]"},       {CoreFW::LOG_LEVEL_ERR, "[ ERR]"},
-                             {CoreFW::LOG_LEVEL_WRN, "[ WRN]"},        {CoreFW::LOG_LEVEL_ERR_WRN, "[ERR&WRN]"},
-                             {CoreFW::LOG_LEVEL_STEP, "[STEP]"},       {CoreFW::LOG_LEVEL_INFO, "[INFO]"},
-                             {static_cast<_EnumLogLevelType>(7), "[]"}};
+  const LevelCase cases[] = {{CoreFW::LOG_LEVEL_NONE, "[NONE]"},        {CoreFW::LOG_LEVEL_ERR, "[ ERR]"},
+                             {CoreFW::LOG_LEVEL_WRN, "[ WRN]"},         {CoreFW::LOG_LEVEL_ERR_WRN, "[ERR&WRN]"},
+                             {CoreFW::LOG_LEVEL_STEP, "[STEP]"},        {CoreFW::LOG_LEVEL_INFO, "[INFO]"},
+                             {static_cast<_EnumLogLevelType>(7), "[]"}, {static_cast<_EnumLogLevelType>(9), "[]"}};
   CLogger::SetLogFieldDelimiter("|#");
   CLogger* logger = Make("Levels");
-  logger->SetLogLevelType(static_cast<_EnumLogLevelType>(7));  // above 5: everything passes
+  logger->SetLogLevelType(static_cast<_EnumLogLevelType>(9));  // above 5: everything passes
   logger->SetDateTimeLogging(false);
   logger->SetThreadIDLogging(false);
   logger->SetLogIDLogging(false);
