@@ -524,15 +524,24 @@ TEST_F(PoolTest, NewObjectThatCannotBeRecordedIsNotHandedOut) {
 // instead (deleted and forgotten); nothing is thrown and the counts agree.
 TEST_F(PoolTest, ObjectThatCannotBeListedFreeLeavesThePool) {
   Pool::SetObjectAllocationType(CoreFW::OBJECT_ALLOCATION_POOL);
-  // More objects than any free list of this program has held, so it must grow.
-  const int kCount = 300;
-  std::vector<Item*> items;
-  for (int i = 0; i < kCount; ++i) items.push_back(Item::GetAvailable());
-  {
-    BookkeepingRunsDry dry(0);
-    for (Item* item : items) EXPECT_NO_THROW(item->Release());
+  // A free list keeps the room it once grew to, and earlier tests of this
+  // program may have grown this thread's list to any size: objects are
+  // given back in batches that double until one no longer fits.
+  std::size_t taken = 0;
+  for (std::size_t batch = 256; batch <= (std::size_t(1) << 20); batch *= 2) {
+    SCOPED_TRACE(batch);
+    // Every free object is taken again, and new ones are made up to the batch.
+    std::vector<Item*> items;
+    for (std::size_t i = 0; i < batch; ++i) items.push_back(Item::GetAvailable());
+    taken = items.size();
+    ASSERT_EQ(Pool::GetObjectAllocatedSize(), static_cast<int>(taken));
+    {
+      BookkeepingRunsDry dry(0);
+      for (Item* item : items) EXPECT_NO_THROW(item->Release());
+    }
+    if (Pool::GetObjectAllocatedSize() < static_cast<int>(taken)) break;
   }
-  EXPECT_LT(Pool::GetObjectAllocatedSize(), kCount);
+  EXPECT_LT(Pool::GetObjectAllocatedSize(), static_cast<int>(taken)) << "the list never had to grow";
   EXPECT_EQ(Pool::GetObjectPoolSize(), Pool::GetObjectAllocatedSize());
 }
 
