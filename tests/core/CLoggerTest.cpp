@@ -49,6 +49,26 @@ bool HasShape(const std::string& text, const std::string& shape) {
   return true;
 }
 
+// Captures standard output while it lives; Text() ends the capture. A test
+// that returns early on a failed assertion ends it as well, so the next
+// capture of the program can begin.
+class CapturedStdout {
+ public:
+  CapturedStdout() { testing::internal::CaptureStdout(); }
+  ~CapturedStdout() {
+    if (m_capturing) testing::internal::GetCapturedStdout();
+  }
+  CapturedStdout(const CapturedStdout&) = delete;
+  CapturedStdout& operator=(const CapturedStdout&) = delete;
+  std::string Text() {
+    m_capturing = false;
+    return testing::internal::GetCapturedStdout();
+  }
+
+ private:
+  bool m_capturing = true;
+};
+
 // A fresh log folder per test, removed with everything in it.
 class CLoggerTest : public ::testing::Test {
  protected:
@@ -505,13 +525,7 @@ class CLoggerProcessorTest : public CLoggerTest {
     CLoggerTest::TearDown();
   }
 
-  bool WaitFor(long id, std::size_t count) {
-    for (auto end = std::chrono::steady_clock::now() + kTestWait; std::chrono::steady_clock::now() < end;) {
-      if (observer_.CountOf(id) >= count) return true;
-      observer_.WaitForCount(observer_.SeenSoFar().size() + 1);
-    }
-    return false;
-  }
+  bool WaitFor(long id, std::size_t count) { return observer_.WaitForCountOf(id, count); }
 
   CoreFW::CMessageProcessor* processor_ = nullptr;
   RecordingHandler observer_;
@@ -519,7 +533,7 @@ class CLoggerProcessorTest : public CLoggerTest {
 };
 
 TEST_F(CLoggerProcessorTest, EntriesAreWrittenOnTheProcessorAndNotified) {
-  testing::internal::CaptureStdout();
+  CapturedStdout captured;
   ASSERT_EQ(logger_->Start(), 0);
   ASSERT_TRUE(WaitFor(CoreFW::NOTIFY_LOGGER_STARTED, 1));
   std::string path = logger_->GetLogFilePath();
@@ -537,8 +551,7 @@ TEST_F(CLoggerProcessorTest, EntriesAreWrittenOnTheProcessorAndNotified) {
 
   ASSERT_EQ(logger_->Stop(), 0);
   ASSERT_TRUE(WaitFor(CoreFW::NOTIFY_LOGGER_STOPPED, 1));
-  std::string printed = testing::internal::GetCapturedStdout();
-  EXPECT_EQ(printed, "Closing Log File OnProcessor \r\n");
+  EXPECT_EQ(captured.Text(), "Closing Log File OnProcessor \r\n");
   std::vector<std::string> lines = Lines(path);
   ASSERT_EQ(lines.size(), 3u);
   std::string thread = Hex32(CoreFW::FWCurrentThreadID());
