@@ -9,6 +9,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <future>
 #include <mutex>
 #include <set>
@@ -502,6 +503,61 @@ TEST_F(CLoggerTest, ManyThreadsLogWholeLinesAndLoseNone) {
   }
 }
 
+// Starts a logger again and again while other threads log through it, and
+// gives the number of lines logged. Start computes the per-line overhead that
+// every entry's insertion reads (ThreadSanitizer watches both). `started`
+// runs after each Start (with the number of Starts so far), once the logging
+// threads are under way.
+std::size_t LogWhileStarting(CLogger* logger, const std::function<void(int)>& started) {
+  const int kThreads = 2;
+  const int kStarts = 50;
+  const int kMostLines = 100000;  // per thread
+  std::mutex mutex;
+  std::condition_variable changed;
+  int running = 0;
+  bool stop = false;
+  std::size_t logged = 0;
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t) {
+    threads.emplace_back([&] {
+      std::size_t own = 0;
+      for (int i = 0; i < kMostLines; ++i) {
+        if (logger->LogMessage(1, CoreFW::LOG_LEVEL_INFO, "line %d", i) == 0) ++own;
+        std::lock_guard<std::mutex> lock(mutex);
+        if (i == 0) {
+          ++running;
+          changed.notify_all();
+        }
+        if (stop) break;
+      }
+      std::lock_guard<std::mutex> lock(mutex);
+      logged += own;
+    });
+  }
+  {
+    std::unique_lock<std::mutex> lock(mutex);
+    changed.wait(lock, [&] { return running == kThreads; });
+  }
+  for (int starts = 1; starts <= kStarts; ++starts) {
+    EXPECT_EQ(logger->Start(), 0);
+    started(starts);
+  }
+  {
+    std::lock_guard<std::mutex> lock(mutex);
+    stop = true;
+  }
+  for (std::thread& thread : threads) thread.join();
+  return logged;
+}
+
+TEST_F(CLoggerTest, StartWhileOtherThreadsLog) {
+  CLogger* logger = Make("Restarted");
+  logger->SetMaxLogBufferSizeToFlushInBytes(1 << 20);
+  const std::size_t logged = LogWhileStarting(logger, [](int) {});
+  ASSERT_EQ(logger->Stop(), 0);
+  EXPECT_EQ(Lines(logger->GetLogFilePath()).size(), logged);
+}
+
 // A logger on a running message processor, with an observer of its
 // notifications on the same processor.
 class CLoggerProcessorTest : public CLoggerTest {
@@ -610,6 +666,21 @@ TEST_F(CLoggerProcessorTest, EventsBecomeNotificationsAndUnknownMessagesAreRepor
   EXPECT_EQ(logger_->HandleMessage(start), CoreFW::FW_ERR_LOGGER_LOG_FOLDER_NOT_CREATED);
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "CLogger::OpenLogFile():ERR\t Failed \r\n");
   start->Release();
+}
+
+TEST_F(CLoggerProcessorTest, StartWhileOtherThreadsLog) {
+  logger_->SetMaxLogBufferSizeToFlushInBytes(1 << 20);
+  logger_->SetNotifyInfoLog(false);
+  CapturedStdout captured;
+  // Each Start is carried out on the processor, between the entries, before
+  // the next one is made.
+  const std::size_t logged = LogWhileStarting(logger_, [this](int starts) {
+    EXPECT_TRUE(WaitFor(CoreFW::NOTIFY_LOGGER_STARTED, static_cast<std::size_t>(starts)));
+  });
+  ASSERT_EQ(logger_->Stop(), 0);
+  ASSERT_TRUE(WaitFor(CoreFW::NOTIFY_LOGGER_STOPPED, 1));
+  EXPECT_EQ(captured.Text(), "Closing Log File OnProcessor \r\n");
+  EXPECT_EQ(Lines(logger_->GetLogFilePath()).size(), logged);
 }
 
 TEST_F(CLoggerProcessorTest, PooledLoggerComesBackWithoutObservers) {
