@@ -55,14 +55,16 @@ const int kMapCount = sizeof(kMaps) / sizeof(kMaps[0]);
 const int kLockCount = sizeof(kLocks) / sizeof(kLocks[0]);
 
 // One registration, run through RunWatched. Fixed storage: the watcher runs
-// while the process exits.
+// while the process exits. A slot is used again once its registration ran
+// (at an unload), so loading many times never runs out of them.
 struct Registration {
   void (*function)(void*);
   void* argument;
+  std::atomic<bool> used;
 };
-const int kMostRegistrations = 1 << 16;
+const unsigned kMostRegistrations = 1 << 16;
 Registration g_registrations[kMostRegistrations];
-std::atomic<int> g_registrationCount(0);
+std::atomic<unsigned> g_nextRegistration(0);
 
 // The loaded framework's maps and locks; none while nothing is watched.
 void* g_maps[kMapCount];
@@ -82,14 +84,17 @@ bool AllLocksFreed() {
 
 void RunWatched(void* registration) {
   Registration* r = static_cast<Registration*>(registration);
+  void (*function)(void*) = r->function;
+  void* argument = r->argument;
+  r->used = false;
   if (g_watching.load()) {
     for (void* map : g_maps) {
-      if (r->argument != map) continue;
+      if (argument != map) continue;
       ++g_mapsDestroyed;
       if (!AllLocksFreed()) ++g_mapsDestroyedBeforeTheLocks;
     }
   }
-  r->function(r->argument);
+  function(argument);
 }
 
 // Finds the framework's maps and locks through `library` (the framework or
@@ -165,6 +170,23 @@ TEST(LibraryLoadTest, FrameworkLibraryLoadsAndUnloads) {
   UnloadAndCheck(library);
 }
 
+// A library that unloads gives back what the loader set aside for it: the
+// static thread storage is small and fixed, and a program that loads the
+// libraries again and again must still be able to load them.
+TEST(LibraryLoadTest, LibrariesLoadAgainAfterManyUnloads) {
+  const int kRounds = 100;
+  const char* const libraries[] = {VANTREL_LIBRARY, ORBELIN_LIBRARY};
+  for (int round = 0; round < kRounds; ++round) {
+    for (const char* path : libraries) {
+      void* library = dlopen(path, RTLD_NOW | RTLD_LOCAL);
+      ASSERT_NE(library, nullptr) << "round " << round << ": " << dlerror();
+      ASSERT_EQ(dlclose(library), 0) << dlerror();
+    }
+  }
+  EXPECT_FALSE(IsLoaded(VANTREL_LIBRARY));
+  EXPECT_FALSE(IsLoaded(ORBELIN_LIBRARY));
+}
+
 // Registered before the library is loaded, so it runs after everything the
 // library registers: the verdict on the exit, as the exit code.
 void JudgeTheExit() {
@@ -194,9 +216,13 @@ TEST(LibraryLoadTest, AtExitTheLocksAreFreedBeforeTheStaticDestructors) {
 int __cxxabiv1::__cxa_atexit(void (*function)(void*), void* argument, void* dso) noexcept {
   typedef int (*Register)(void (*)(void*), void*, void*);
   static Register next = reinterpret_cast<Register>(dlsym(RTLD_NEXT, "__cxa_atexit"));
-  const int index = g_registrationCount++;
-  if (index >= kMostRegistrations) return next(function, argument, dso);
-  g_registrations[index].function = function;
-  g_registrations[index].argument = argument;
-  return next(RunWatched, &g_registrations[index], dso);
+  for (unsigned tries = 0; tries < kMostRegistrations; ++tries) {
+    Registration& r = g_registrations[g_nextRegistration++ % kMostRegistrations];
+    bool used = false;
+    if (!r.used.compare_exchange_strong(used, true)) continue;
+    r.function = function;
+    r.argument = argument;
+    return next(RunWatched, &r, dso);
+  }
+  return next(function, argument, dso);
 }
