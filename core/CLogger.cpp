@@ -180,10 +180,16 @@ void CLogger::Release() {
   Close();
   ReleaseNotificationMap();
   {
-    // A registered logger leaves the registry, so its name can be used again.
+    // A registered logger leaves the registry, so its name can be used
+    // again. It is found as itself: it may have been renamed since.
     CScopeLockSyncronization guard(m_pSingletonLoggerSyncObject);
-    std::map<std::string, CLogger*>::iterator found = m_LoggerResourceNameMap.find(GetResourceName());
-    if (found != m_LoggerResourceNameMap.end() && found->second == this) m_LoggerResourceNameMap.erase(found);
+    for (std::map<std::string, CLogger*>::iterator it = m_LoggerResourceNameMap.begin();
+         it != m_LoggerResourceNameMap.end(); ++it) {
+      if (it->second == this) {
+        m_LoggerResourceNameMap.erase(it);
+        break;
+      }
+    }
   }
   ReleaseParameters();
   CPoolObject<CLogger>::Release(this);

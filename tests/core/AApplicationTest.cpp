@@ -145,9 +145,20 @@ TEST(AApplicationTest, UnknownMessagesAreLogged) {
 }
 
 TEST(AManagedObjectTest, FunctionCallTypeNames) {
-  EXPECT_EQ(AManagedObject::GetFunctionCallTypeString(CoreFW::FUNCTION_CALL_SYNCRONOUS), "Syncronous");
-  EXPECT_EQ(AManagedObject::GetFunctionCallTypeString(CoreFW::FUNCTION_CALL_ASYNCRONOUS), "Asyncronous");
-  EXPECT_EQ(AManagedObject::GetFunctionCallTypeString(static_cast<CoreFW::_EnumFunctionCallType>(2)), "");
+  // Held as the type itself, as a caller's field would hold it: every int is
+  // a value of the type.
+  struct CallTypeCase {
+    CoreFW::_EnumFunctionCallType type;
+    const char* text;
+  };
+  const CallTypeCase cases[] = {{CoreFW::FUNCTION_CALL_SYNCRONOUS, "Syncronous"},
+                                {CoreFW::FUNCTION_CALL_ASYNCRONOUS, "Asyncronous"},
+                                {static_cast<CoreFW::_EnumFunctionCallType>(2), ""},
+                                {static_cast<CoreFW::_EnumFunctionCallType>(-1), ""}};
+  for (const CallTypeCase& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(AManagedObject::GetFunctionCallTypeString(c.type), c.text);
+  }
 }
 
 // The base state rejects every command and event with its own line and code.
