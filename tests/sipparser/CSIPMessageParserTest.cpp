@@ -261,6 +261,11 @@ TEST_P(MessageTest, WrittenMessagesParseBackToTheSameText) {
       {"list of a comma alone", {"Supported: ,"}, SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE, {}},
       {"coding of nothing", {"Accept-Encoding:; ,"}, SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE, {}},
       {"via protocol name of a blank", {"Via: SIP/2.0/UDP a, /2.0/UDP b"}, SIP_PARSE_ERR_PROTOCOL_NAME_NOT_DEFINED, {}},
+      {"tabs before a via's parameters",
+       {"Via: SIP/2.0/UDP h\t;branch=z9hG4bK1", "Via: SIP/2.0/UDP h:5060\t;rport"},
+       0,
+       {"Via: SIP/2.0/UDP h;branch=z9hG4bK1", "Via: SIP/2.0/UDP h:5060;rport"}},
+      {"via sent-by of a tab", {"Via: SIP/2.0/UDP \t;"}, SIP_PARSE_ERR_INVALID_VIA_PARM, {}},
   };
   for (const RoundTripCase& c : cases) {
     SCOPED_TRACE(c.name);
