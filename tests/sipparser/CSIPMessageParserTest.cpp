@@ -266,6 +266,11 @@ TEST_P(MessageTest, WrittenMessagesParseBackToTheSameText) {
        0,
        {"Via: SIP/2.0/UDP h;branch=z9hG4bK1", "Via: SIP/2.0/UDP h:5060;rport"}},
       {"via sent-by of a tab", {"Via: SIP/2.0/UDP \t;"}, SIP_PARSE_ERR_INVALID_VIA_PARM, {}},
+      {"media range of a blank subtype", {"Accept: application/ ;"}, SIP_PARSE_ERR_MEDIA_SUB_TYPE_NOT_DEFINED, {}},
+      {"content type of a blank subtype",
+       {"Content-Type: application/\t;charset=x"},
+       SIP_PARSE_ERR_MEDIA_SUB_TYPE_NOT_DEFINED,
+       {}},
   };
   for (const RoundTripCase& c : cases) {
     SCOPED_TRACE(c.name);
