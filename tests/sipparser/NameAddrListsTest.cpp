@@ -76,6 +76,9 @@ const ListCase kList[] = {
     {"<sip:a@h>;+sip.instance=\"<urn:uuid:x,y>\"", SIP_ERR_SUCCESS, 1, "<sip:a@h>;+sip.instance=\"<urn:uuid:x,y>\"",
      nullptr},
     {"<sip:a@h>,,<sip:b@h>", SIP_ERR_SUCCESS, 2, "<sip:a@h>, <sip:b@h>", nullptr},
+    // Quoted and bracketed elements keep every byte of the text they span.
+    {"\"a,,b\" <sip:x@y>, <sip:u,,v@h;p=\"c,,d\">", SIP_ERR_SUCCESS, 2, "\"a,,b\" <sip:x@y>, <sip:u,,v@h;p=\"c,,d\">",
+     nullptr},
     // The first failing element ends the parse; those before it stay.
     {"", SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE, 0, "", nullptr},
     {"<sip:a@h>, <sip:b@h", SIP_PARSE_ERR_INVALID_SIP_URI, 1, "<sip:a@h>", nullptr},
