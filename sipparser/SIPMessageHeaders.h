@@ -33,9 +33,8 @@
 //   - its tests in tests/sipparser/;
 //   - its sample file data/DataSet/SIP<Name>.txt (tests/sipparser/WriteInPlaceTest
 //     reads it) and its test in parsertest/HeaderTests.h;
-//   - the first byte of the seeds under fuzz/corpus/HeaderValueFuzz/ for the
-//     classes after the new row (it picks the class by its place), and a seed
-//     for the new header;
+//   - a seed for the new header under fuzz/corpus/HeaderValueFuzz/
+//     ("Name:value", the name picking the class);
 //   - when the message writes it among the first headers, kWriteFirst in
 //     sipparser/CSIPMessageParser.cpp; when an empty value is allowed,
 //     AllowsEmptyValue there.
