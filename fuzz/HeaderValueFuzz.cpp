@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "FuzzHeaderClasses.h"
+#include "FuzzPooling.h"
 #include "FuzzQuotes.h"
 #include "SIPParserErrorCodes.h"
 

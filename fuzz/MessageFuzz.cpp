@@ -15,6 +15,7 @@
 
 #include "CSIPMessageParser.h"
 #include "FuzzHeaderClasses.h"
+#include "FuzzPooling.h"
 #include "FuzzQuotes.h"
 #include "SIPParserErrorCodes.h"
 

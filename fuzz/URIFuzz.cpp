@@ -12,6 +12,7 @@
 #include <string>
 
 #include "CSIPURIParser.h"
+#include "FuzzPooling.h"
 #include "FuzzQuotes.h"
 #include "SIPParserErrorCodes.h"
 

@@ -16,12 +16,14 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 for target in "$build"/fuzz/*Fuzz; do
   name="$(basename "$target")"
+  # A pooled build (Pooled<target>) reads its target's seeds.
+  base="${name#Pooled}"
   work="$build/fuzz-work/$name"
   mkdir -p "$work/corpus" "$work/artifacts"
   seeds=()
   # The message fuzzer starts from our sample messages, read in place.
-  [ "$name" = MessageFuzz ] && seeds+=("data/messages")
-  [ -d "fuzz/corpus/$name" ] && seeds+=("fuzz/corpus/$name")
+  [ "$base" = MessageFuzz ] && seeds+=("data/messages")
+  [ -d "fuzz/corpus/$base" ] && seeds+=("fuzz/corpus/$base")
   echo "== $name for ${seconds}s"
   "$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
     -artifact_prefix="$work/artifacts/" "$work/corpus" "${seeds[@]}" 2>&1 | tail -n 40
