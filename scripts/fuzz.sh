@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang (ASan + UBSan) and runs each one
 # for a bounded time over its seed corpus: bash scripts/fuzz.sh [seconds-per-target]
+# (60 by default, as in CI: six targets, about six minutes).
 # Any crash, leak or sanitizer finding fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-seconds="${1:-20}"
+seconds="${1:-60}"
 bash scripts/install-deps.sh clang libclang-rt-14-dev
 build="${FUZZ_BUILD_DIR:-build-fuzz}"
 CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
