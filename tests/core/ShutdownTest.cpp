@@ -13,6 +13,7 @@
 
 #include "CMessage.h"
 #include "CMessageProcessor.h"
+#include "CTimerProcessor.h"
 #include "CWorkerThread.h"
 #include "FWMessageIDs.h"
 #include "support/Gate.h"
@@ -119,6 +120,58 @@ TEST_F(ProcessorPairTest, HandlersThatStopEachOthersProcessorDoNotWait) {
     EXPECT_LT(std::chrono::steady_clock::now() - before,
               std::chrono::milliseconds(CMessageProcessor::STOP_WAIT_MILLISECONDS / 2));
   });
+}
+
+// An observer that deletes the subject that tells it `id`, from that very
+// notification.
+class Deleter : public AMessageHandler {
+ public:
+  Deleter(long id, std::function<void()> remove) : m_id(id), m_remove(std::move(remove)) {}
+  long HandleMessage(CMessage* message) override {
+    if (message->GetMessageID() == m_id) {
+      m_remove();
+      deleted.set_value();
+    }
+    return 0;
+  }
+  std::promise<void> deleted;
+
+ private:
+  long m_id;
+  std::function<void()> m_remove;
+};
+
+TEST(ShutdownTest, TimerProcessorDeletedFromItsOwnStoppedNotification) {
+  for (int round = 0; round < 50; ++round) {
+    SCOPED_TRACE(round);
+    CTimerProcessor* timers = new CTimerProcessor(1, "DELETED_TIMERS", 1, nullptr);
+    Deleter deleter(NOTIFY_TIMER_PROCESSOR_STOPPED, [&timers] { delete timers; });
+    std::future<void> deleted = deleter.deleted.get_future();
+    timers->RegisterObserver(&deleter, NOTIFY_TIMER_PROCESSOR_STOPPED);
+    ASSERT_EQ(timers->Start(), 0);
+    ASSERT_EQ(timers->Stop(), 0);
+    ASSERT_TRUE(Ready(deleted));
+    ASSERT_TRUE(ReaperPassed());
+  }
+}
+
+// Any subject may be deleted by one of its own direct notifications: the
+// observers after it are not called.
+class Subject : public AObserverSubject {
+ public:
+  Subject() {}
+};
+
+TEST(ShutdownTest, SubjectDeletedFromItsOwnDirectNotification) {
+  Subject* subject = new Subject();
+  Deleter deleter(kWork, [&subject] { delete subject; });
+  std::future<void> deleted = deleter.deleted.get_future();
+  RecordingHandler after;
+  subject->RegisterObserver(&deleter, kWork);
+  subject->RegisterObserver(&after, kWork);
+  subject->DirectNotifyObservers(kWork, NULL);
+  ASSERT_TRUE(Ready(deleted));
+  EXPECT_EQ(after.SeenSoFar().size(), 0u);
 }
 
 }  // namespace
