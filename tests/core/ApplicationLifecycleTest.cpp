@@ -22,6 +22,7 @@
 #include "support/MessagingHelpers.h"
 #include "support/RecordingLogger.h"
 #include "support/TestApplication.h"
+#include "support/TestManagedObject.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ class Journal {
 
 // A managed object on a processor of its own: it answers open and close by
 // notifying, unless told to stay silent on open.
-class TestObject : public AManagedObject {
+class TestObject : public TestManagedObject {
  public:
   TestObject(const std::string& name, Journal& journal, bool opens = true)
       : m_name(name), m_journal(journal), m_opens(opens) {
@@ -78,11 +79,6 @@ class TestObject : public AManagedObject {
     if (message->GetMessageID() == CMD_MANAGED_OBJECT_CLOSE) NotifyObservers(NOTIFY_MANAGED_OBJECT_CLOSED, NULL);
     return 0;
   }
-  long Initialize() override { return 0; }
-  long Open() override { return 0; }
-  long OnOpened() override { return 0; }
-  long Close() override { return 0; }
-  long OnClose() override { return 0; }
 
  private:
   std::string m_name;

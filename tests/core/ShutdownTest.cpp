@@ -3,14 +3,23 @@
 // their own notification. Each path runs many times; every wait is bounded
 // and meets on a condition.
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <future>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "AManagedObject.h"
+#include "CLogger.h"
 #include "CMessage.h"
 #include "CMessageProcessor.h"
 #include "CTimerProcessor.h"
@@ -18,6 +27,8 @@
 #include "FWMessageIDs.h"
 #include "support/Gate.h"
 #include "support/MessagingHelpers.h"
+#include "support/TestApplication.h"
+#include "support/TestManagedObject.h"
 
 namespace {
 
@@ -172,6 +183,224 @@ TEST(ShutdownTest, SubjectDeletedFromItsOwnDirectNotification) {
   subject->DirectNotifyObservers(kWork, NULL);
   ASSERT_TRUE(Ready(deleted));
   EXPECT_EQ(after.SeenSoFar().size(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// A managed object on a processor of its own that answers open and close by
+// notifying; an open may be held at a gate.
+class HeldObject : public TestManagedObject {
+ public:
+  explicit HeldObject(const std::string& name) : m_name("HELD_" + name) {
+    CMessageProcessor* processor = CMessageProcessor::Instance(60, m_name, nullptr);
+    SetMessageProcessor(processor);
+    processor->Start();
+  }
+  ~HeldObject() override { CMessageProcessor::Release(m_name); }
+  long HandleMessage(CMessage* message) override {
+    if (message->GetMessageID() == CMD_MANAGED_OBJECT_OPEN) {
+      opening.Open();
+      release.Pass();
+      NotifyObservers(NOTIFY_MANAGED_OBJECT_OPENED, NULL);
+      notified.Open();
+    }
+    if (message->GetMessageID() == CMD_MANAGED_OBJECT_CLOSE) NotifyObservers(NOTIFY_MANAGED_OBJECT_CLOSED, NULL);
+    return 0;
+  }
+
+  Gate opening, release, notified;
+
+ private:
+  std::string m_name;
+};
+
+// An application whose objects are given to it; a test waits for its states.
+class WatchedApplication : public TestApplication {
+ public:
+  explicit WatchedApplication(std::vector<AManagedObject*> objects = {}) : m_objects(std::move(objects)) {}
+  ~WatchedApplication() override { ReleaseApplicationProcessor(); }
+
+  bool WaitUntil(const std::function<bool()>& reached) {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    return m_changed.wait_for(lock, kTestWait, reached);
+  }
+
+ protected:
+  long CreateManagedObjects() override {
+    for (AManagedObject* object : m_objects) AddManagedObject(object);
+    return 0;
+  }
+  long OnStarted() override {
+    Changed();
+    return 0;
+  }
+  long OnMessageProcessorStopped(AObserverSubject* subject) override {
+    long result = AApplication::OnMessageProcessorStopped(subject);
+    Changed();
+    return result;
+  }
+
+ private:
+  void Changed() {
+    { std::lock_guard<std::mutex> guard(m_mutex); }
+    m_changed.notify_all();
+  }
+  std::vector<AManagedObject*> m_objects;
+  std::mutex m_mutex;
+  std::condition_variable m_changed;
+};
+
+TEST(ApplicationShutdownTest, TwoApplicationsShareAppProcessorUntilTheLastGoes) {
+  for (int round = 0; round < 20; ++round) {
+    SCOPED_TRACE(round);
+    std::unique_ptr<WatchedApplication> first(new WatchedApplication());
+    WatchedApplication second;
+    ASSERT_EQ(first->Initialize(), 0);
+    ASSERT_EQ(second.Initialize(), 0);
+    CMessageProcessor* shared = second.GetMessageProcessor();
+    ASSERT_EQ(first->GetMessageProcessor(), shared);
+    first.reset();
+    // Still the registry's processor, alive for the second application.
+    EXPECT_EQ(CMessageProcessor::Instance(0, "APP_PROCESSOR", nullptr), shared);
+    ASSERT_EQ(second.Start(), 0);
+    ASSERT_EQ(second.Open(), 0);
+    ASSERT_TRUE(second.WaitUntil([&] { return second.IsRunning(); }));
+    second.Stop();
+    ASSERT_EQ(second.Close(), 0);
+    ASSERT_TRUE(second.WaitUntil([&] { return second.IsStopped(); }));
+  }
+}
+
+TEST(ApplicationShutdownTest, ApplicationDestroyedWhileAnObjectOpens) {
+  for (int round = 0; round < 20; ++round) {
+    SCOPED_TRACE(round);
+    HeldObject object(std::to_string(round));
+    {
+      WatchedApplication application({&object});
+      ASSERT_EQ(application.Initialize(), 0);
+      ASSERT_EQ(application.Start(), 0);
+      ASSERT_EQ(application.Open(), 0);
+      ASSERT_TRUE(object.opening.Pass());
+    }
+    // The object's notification finds nobody left to post to.
+    object.release.Open();
+    ASSERT_TRUE(object.notified.Pass());
+  }
+}
+
+TEST(ApplicationShutdownTest, ApplicationsDestroyedWithMessagesInFlight) {
+  for (int round = 0; round < 1000; ++round) {
+    WatchedApplication application;
+    ASSERT_EQ(application.Initialize(), 0);
+    ASSERT_EQ(application.Start(), 0);
+    // Its started event is queued: the destructor meets it in flight.
+    ASSERT_EQ(application.Open(), 0);
+  }
+}
+
+TEST(ApplicationShutdownTest, ConcurrentStopAndCloseEndStopped) {
+  for (int round = 0; round < 30; ++round) {
+    SCOPED_TRACE(round);
+    HeldObject a("A" + std::to_string(round)), b("B" + std::to_string(round));
+    a.release.Open();
+    b.release.Open();
+    WatchedApplication application({&a, &b});
+    ASSERT_EQ(application.Initialize(), 0);
+    ASSERT_EQ(application.Start(), 0);
+    ASSERT_EQ(application.Open(), 0);
+    ASSERT_TRUE(application.WaitUntil([&] { return application.IsRunning(); }));
+    Gate go;
+    std::vector<std::thread> threads;
+    for (int i = 0; i < 4; ++i) {
+      threads.emplace_back([&] {
+        go.Pass();
+        application.Stop();
+        application.Close();
+      });
+    }
+    go.Open();
+    for (std::thread& thread : threads) thread.join();
+    EXPECT_TRUE(application.WaitUntil([&] { return application.IsStopped(); }));
+  }
+}
+
+TEST(ApplicationShutdownTest, ConcurrentStartsRunTheStartStepOnce) {
+  for (int round = 0; round < 30; ++round) {
+    SCOPED_TRACE(round);
+    WatchedApplication application;
+    ASSERT_EQ(application.Initialize(), 0);
+    Gate go;
+    std::atomic<int> started(0);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < 2; ++i) {
+      threads.emplace_back([&] {
+        go.Pass();
+        if (application.Start() == 0) ++started;
+      });
+    }
+    go.Open();
+    for (std::thread& thread : threads) thread.join();
+    EXPECT_EQ(started, 1);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+std::size_t LinesWith(const std::string& path, const std::string& text) {
+  std::ifstream in(path);
+  std::size_t count = 0;
+  for (std::string line; std::getline(in, line);) count += line.find(text) != std::string::npos ? 1 : 0;
+  return count;
+}
+
+// Entries logged while the logger's processor is being stopped are written
+// (by the worker before its stop, or by the logging thread after it).
+TEST(LoggerShutdownTest, EveryEntryLoggedAcrossAProcessorStopIsWritten) {
+  char pattern[] = "/tmp/shutdownlogXXXXXX";
+  ASSERT_NE(mkdtemp(pattern), nullptr);
+  const std::string folder = std::string(pattern) + "/";
+  for (int round = 0; round < 5; ++round) {
+    SCOPED_TRACE(round);
+    const std::string name = "BURST_" + std::to_string(round);
+    CMessageProcessor* processor = CMessageProcessor::Instance(70, "LOG_" + name, nullptr);
+    ASSERT_EQ(processor->Start(), 0);
+    CLogger* logger = CLogger::Instance(name, nullptr);
+    logger->SetLogFolderPath(folder);
+    logger->SetMessageProcessor(processor);
+    ASSERT_EQ(logger->Start(), 0);
+    std::atomic<int> logged(0);
+    std::atomic<int> refused(0);
+    Gate go;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t) {
+      threads.emplace_back([&, t] {
+        go.Pass();
+        for (int i = 0; i < 500; ++i) {
+          if (logger->LogMessage(1, LOG_LEVEL_ERR, "burst %d %d", t, i) == 0) {
+            ++logged;
+          } else {
+            ++refused;
+          }
+        }
+      });
+    }
+    go.Open();
+    while (logged.load() < 400) std::this_thread::yield();
+    processor->Stop();
+    for (std::thread& thread : threads) thread.join();
+    const std::string path = logger->GetLogFilePath();
+    logger->Stop();
+    EXPECT_EQ(LinesWith(path, "burst "), static_cast<std::size_t>(logged.load()));
+    EXPECT_EQ(logged + refused, 2000);
+    CLogger::Release(name);
+    CMessageProcessor::Release("LOG_" + name);
+  }
+  std::error_code ignored;
+  std::filesystem::remove_all(pattern, ignored);
 }
 
 }  // namespace

@@ -7,6 +7,10 @@
 class TestApplication : public CoreFW::AApplication {
  public:
   explicit TestApplication(const std::string& name = "TestApp") : AApplication(name) {}
+  // First, before any part of the concrete application goes: APP_PROCESSOR
+  // may still hold messages for it. A class derived from this one that its
+  // handlers use does the same in its own destructor.
+  ~TestApplication() override { ReleaseApplicationProcessor(); }
 
   long OnStarted() override { return 0; }
   long OnStop() override {
