@@ -156,11 +156,16 @@ TEST(ShutdownTest, TimerProcessorDeletedFromItsOwnStoppedNotification) {
   for (int round = 0; round < 50; ++round) {
     SCOPED_TRACE(round);
     CTimerProcessor* timers = new CTimerProcessor(1, "DELETED_TIMERS", 1, nullptr);
-    Deleter deleter(NOTIFY_TIMER_PROCESSOR_STOPPED, [&timers] { delete timers; });
+    Gate stopReturned;  // the test's Stop is done with the processor first
+    Deleter deleter(NOTIFY_TIMER_PROCESSOR_STOPPED, [&] {
+      stopReturned.Pass();
+      delete timers;
+    });
     std::future<void> deleted = deleter.deleted.get_future();
     timers->RegisterObserver(&deleter, NOTIFY_TIMER_PROCESSOR_STOPPED);
     ASSERT_EQ(timers->Start(), 0);
     ASSERT_EQ(timers->Stop(), 0);
+    stopReturned.Open();
     ASSERT_TRUE(Ready(deleted));
     ASSERT_TRUE(ReaperPassed());
   }

@@ -2,6 +2,8 @@
 
 // A concrete application whose states a test sets directly.
 
+#include <atomic>
+
 #include "AApplication.h"
 
 class TestApplication : public CoreFW::AApplication {
@@ -35,6 +37,6 @@ class TestApplication : public CoreFW::AApplication {
   using AApplication::SetStateToStopped;
   using AApplication::SetStateToStopping;
 
-  int stops = 0;
+  std::atomic<int> stops{0};  // Stop may come from several threads
   long stopResult = 0;
 };
