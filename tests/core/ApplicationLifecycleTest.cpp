@@ -144,8 +144,9 @@ TEST(ApplicationLifecycleTest, RunsAndStopsWithoutManagedObjects) {
 
 TEST(ApplicationLifecycleTest, OpensInOrderAndClosesInReverse) {
   Journal journal;
-  LifecycleApplication application;
+  // Declared first: the objects outlive the application that lists them.
   TestObject a("A", journal), b("B", journal);
+  LifecycleApplication application;
   application.objects = {&a, &b};
   std::future<void> started = application.started.get_future();
   std::future<void> stopped = application.stopped.get_future();
@@ -166,8 +167,9 @@ TEST(ApplicationLifecycleTest, OpensInOrderAndClosesInReverse) {
 TEST(ApplicationLifecycleTest, AnObjectThatNeverOpensKeepsTheApplicationOpening) {
   Journal journal;
   RecordingLogger logger;
-  LifecycleApplication application(&logger);
+  // Declared first: the objects outlive the application that lists them.
   TestObject a("A", journal), silent("S", journal, false);
+  LifecycleApplication application(&logger);
   application.objects = {&a, &silent};
   ASSERT_EQ(application.Initialize(), 0);
   ASSERT_EQ(application.Start(), 0);
