@@ -225,13 +225,20 @@ long CLogger::LogMessage(unsigned long logId, _EnumLogLevelType level, const cha
     delete[] text;
     return FW_ERR_LOGGER_NULL_LOGGER_MESSAGE_DATA_OBJECT;
   }
-  if (UsesProcessor()) {
-    // The message takes the entry's reference; a post that fails leaves
-    // the entry to be written here.
+  CMessageProcessor* processor = GetMessageProcessor();
+  if (processor != NULL && processor->IsRunning()) {
+    // The message takes the entry's reference. The processor refuses it
+    // once its worker would not reach it (a stop is queued): the entry is
+    // then written here, as when the post fails.
     entry->Copy();
-    if (PostToSelf(CMD_LOGGER_LOG_ENTRY, MESSAGE_TYPE_COMMAND, entry) == 0) {
+    CMessage* message = CMessage::GetAvailable(CMD_LOGGER_LOG_ENTRY, MESSAGE_TYPE_COMMAND, this, entry, NULL);
+    if (message == NULL) {
+      entry->Release();
+    } else if (processor->PostWhileRunning(message) == 0) {
       entry->Release();
       return 0;
+    } else {
+      message->Release();
     }
   }
   long result = ProcessLogMessage(entry);

@@ -12,6 +12,7 @@
 #include "support/MessagingHelpers.h"
 #include "support/RecordingLogger.h"
 #include "support/TestApplication.h"
+#include "support/TestManagedObject.h"
 
 namespace {
 
@@ -67,18 +68,13 @@ TEST(AApplicationTest, StopInAnyStateEntersStoppingAndCallsOnStop) {
   EXPECT_EQ(logger.lines[0].text, "AApplication::Stop()");
 }
 
-class TestObject : public AManagedObject {
+class TestObject : public TestManagedObject {
  public:
   explicit TestObject(bool* deleted = nullptr) : m_deleted(deleted) {}
   ~TestObject() override {
     if (m_deleted != nullptr) *m_deleted = true;
   }
   long HandleMessage(CoreFW::CMessage*) override { return 0; }
-  long Initialize() override { return 0; }
-  long Open() override { return 0; }
-  long OnOpened() override { return 0; }
-  long Close() override { return 0; }
-  long OnClose() override { return 0; }
 
  private:
   bool* m_deleted;
