@@ -4,6 +4,7 @@
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
 #include <sys/ioctl.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -152,10 +153,24 @@ void CKvSocketNotifier::TakeOutOfWatch(CKvSocket* socket, int handle) {
   m_SocketMap.erase(handle);
 }
 
+std::uint32_t CKvSocketNotifier::ReadyEvents(int readyIndex) const {
+  if (readyIndex < 0 || static_cast<std::size_t>(readyIndex) >= m_ReadyEvents.size()) return 0;
+  return m_ReadyEvents[static_cast<std::size_t>(readyIndex)];
+}
+
 bool CKvSocketNotifier::HasBytesForCertain(int readyIndex) const {
-  if (readyIndex < 0 || static_cast<std::size_t>(readyIndex) >= m_ReadyEvents.size()) return false;
-  const std::uint32_t events = m_ReadyEvents[static_cast<std::size_t>(readyIndex)];
-  return (events & EPOLLIN) != 0 && (events & (EPOLLRDHUP | EPOLLHUP | EPOLLERR)) == 0;
+  return (ReadyEvents(readyIndex) & EPOLLIN) != 0 && !HasHungUp(readyIndex);
+}
+
+bool CKvSocketNotifier::HasHungUp(int readyIndex) const {
+  return (ReadyEvents(readyIndex) & (EPOLLRDHUP | EPOLLHUP | EPOLLERR)) != 0;
+}
+
+int CKvSocketNotifier::TakePendingError(int handle) {
+  int error = 0;
+  socklen_t length = sizeof(error);
+  if (getsockopt(handle, SOL_SOCKET, SO_ERROR, &error, &length) != 0) return errno;
+  return error;
 }
 
 void CKvSocketNotifier::WatchAgain(int handle) {

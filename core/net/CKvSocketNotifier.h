@@ -78,6 +78,11 @@ class ORBELIN_API CKvSocketNotifier {
   /// Whether the readiness of the pass's handle at `readyIndex` came with
   /// bytes and without a hang-up, so that no byte count need be asked.
   bool HasBytesForCertain(int readyIndex) const;
+  /// Whether the readiness of the pass's handle at `readyIndex` came with the
+  /// peer's end (a close, a shut-down write side, a reset) or an error.
+  bool HasHungUp(int readyIndex) const;
+  /// The error the platform holds for the handle (cleared by asking), or 0.
+  static int TakePendingError(int handle);
   /// The one-shot readiness of a datagram socket (or any socket without a
   /// connect handshake): close when nothing is queued, else received.
   void NotifyReadable(CKvSocket* socket, int handle);
@@ -93,6 +98,8 @@ class ORBELIN_API CKvSocketNotifier {
   /// Error notifications for registered sockets whose handles went invalid.
   void CheckRegisteredHandles();
   void Wake();
+  /// The events of the pass's handle at `readyIndex`; 0 outside the pass.
+  std::uint32_t ReadyEvents(int readyIndex) const;
   void RemoveFromSet(int handle, bool keepInKernel = false);
 
   /// Watched handles and the tag of their registration.

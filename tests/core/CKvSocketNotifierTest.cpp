@@ -128,6 +128,22 @@ class UDPNotifier : public CKvUDPSocketNotifier {
   using CKvSocketNotifier::IsSocketSet;
 };
 
+/// How a peer ends its side of a connection.
+enum class PeerEnd { Close, ShutDownWrite, Reset };
+
+void EndPeer(CKvTCPSocket& peer, PeerEnd how) {
+  if (how == PeerEnd::ShutDownWrite) {
+    ASSERT_EQ(shutdown(peer.GetSocketHandle(), SHUT_WR), 0);
+    return;
+  }
+  if (how == PeerEnd::Reset) {
+    // Closing with a zero linger sends a reset instead of a close.
+    struct linger hard = {1, 0};
+    ASSERT_EQ(setsockopt(peer.GetSocketHandle(), SOL_SOCKET, SO_LINGER, &hard, sizeof(hard)), 0);
+  }
+  peer.Close();
+}
+
 int Queued(const CKvSocket& socket) {
   int queued = -1;
   ioctl(socket.GetSocketHandle(), FIONREAD, &queued);
@@ -263,6 +279,42 @@ TEST_F(SocketNotifierTest, ConnectTextInPiecesWaitsForTheWhole) {
   ASSERT_TRUE(m_observer.WaitForCount(NOTIFY_SOCKET_NOTIFY_CONNECTED, 1, server));
   EXPECT_TRUE(server->IsConnected());
   EXPECT_EQ(m_observer.Count(0, server), 1u);
+}
+
+// A peer that ends its side part way through the connect text can never
+// complete it: it is reported once and leaves the watch, whether the notifier
+// had looked at the piece before the hang-up or sees both at once.
+TEST_F(SocketNotifierTest, HangUpDuringTheConnectTextIsReportedOnce) {
+  struct Case {
+    const char* name;
+    PeerEnd end;
+    long id;
+    long code;
+  };
+  const Case cases[] = {
+      {"close", PeerEnd::Close, NOTIFY_SOCKET_NOTIFY_CLOSE, 0},
+      {"shut down its write side", PeerEnd::ShutDownWrite, NOTIFY_SOCKET_NOTIFY_CLOSE, 0},
+      {"reset", PeerEnd::Reset, NOTIFY_SOCKET_NOTIFY_ERROR, ECONNRESET},
+  };
+  for (const Case& c : cases) {
+    for (bool pieceSeenFirst : {true, false}) {
+      SCOPED_TRACE(std::string(c.name) + (pieceSeenFirst ? ", piece seen first" : ", piece and end together"));
+      CKvTCPSocket* client = nullptr;
+      CKvTCPSocket* server = WatchedServer(&client, false);
+      client->Send("SOCKET_NOT", 10, 0);
+      if (pieceSeenFirst) {
+        ASSERT_TRUE(SocketTest::WaitForBytes(server->GetSocketHandle(), 10));
+        Sync();
+      }
+      EndPeer(*client, c.end);
+      ASSERT_TRUE(m_observer.WaitForCount(c.id, 1, server));
+      Sync();
+      EXPECT_EQ(m_observer.Count(0, server), 1u);
+      EXPECT_EQ(m_observer.Last(server).code, c.code);
+      EXPECT_FALSE(server->IsConnected());
+      EXPECT_FALSE(m_tcp.IsSocketSet(server->GetSocketHandle()));
+    }
+  }
 }
 
 TEST_F(SocketNotifierTest, OtherFirstBytesAreAnErrorAndLeaveTheWatch) {
