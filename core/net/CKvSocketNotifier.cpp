@@ -11,12 +11,16 @@
 #include <chrono>
 #include <climits>
 #include <cstdint>
+#include <cstdio>
 #include <exception>
+#include <new>
 #include <utility>
 
+#include "AMessageHandler.h"
 #include "ASyncronizationClass.h"
 #include "CKvSocket.h"
 #include "CKvSocketData.h"
+#include "CMessage.h"
 #include "CMessageData.h"
 #include "CScopeLockSyncronization.h"
 #include "CSyncronizationClassFactory.h"
@@ -24,7 +28,67 @@
 
 namespace CoreFW {
 
+/// The mark shared by the notifications about one registration of a socket,
+/// counted: the notifier holds one reference while the registration lasts,
+/// each queued notification one more.
+class CKvSocketDelivery {
+ public:
+  static CKvSocketDelivery* Make() { return new (std::nothrow) CKvSocketDelivery(); }
+  CKvSocketDelivery(const CKvSocketDelivery&) = delete;
+  CKvSocketDelivery& operator=(const CKvSocketDelivery&) = delete;
+
+  void Retain() { m_lReferences.fetch_add(1, std::memory_order_relaxed); }
+  void Release() {
+    if (m_lReferences.fetch_sub(1, std::memory_order_acq_rel) == 1) delete this;
+  }
+  /// Whether a notification holds it too; exact while no new one can be made.
+  bool IsShared() const { return m_lReferences.load(std::memory_order_acquire) > 1; }
+  void Withdraw() { m_bWithdrawn.store(true, std::memory_order_release); }
+  bool IsWithdrawn() const { return m_bWithdrawn.load(std::memory_order_acquire); }
+
+ private:
+  CKvSocketDelivery() : m_lReferences(1), m_bWithdrawn(false) {}
+  ~CKvSocketDelivery() {}
+
+  std::atomic<long> m_lReferences;
+  std::atomic<bool> m_bWithdrawn;
+};
+
 namespace {
+
+/// A socket notification as the observer subject would post it, but carrying
+/// its registration's mark: one run after the socket was unregistered calls
+/// no handler. Not pooled: it lives as long as its mark's reference.
+class CKvSocketNotificationMessage : public CMessage {
+ public:
+  static CMessage* Make(long id, AMessageHandler* observer, AMessageData* data, AMessageSource* source,
+                        CKvSocketDelivery* delivery) {
+    CKvSocketNotificationMessage* message = new (std::nothrow) CKvSocketNotificationMessage(delivery);
+    if (message == NULL) return NULL;
+    message->SetMessageID(id);
+    message->SetMessageType(MESSAGE_TYPE_NOTIFICATION);
+    message->SetMessageHandler(observer);
+    message->SetMessageData(data);
+    message->SetMessageSource(source);
+    return message;
+  }
+
+  long Execute() override {
+    if (m_pDelivery != NULL && m_pDelivery->IsWithdrawn()) return 0;
+    return CMessage::Execute();
+  }
+  void Release() override { delete this; }
+
+ private:
+  explicit CKvSocketNotificationMessage(CKvSocketDelivery* delivery) : CMessage(), m_pDelivery(delivery) {
+    if (m_pDelivery != NULL) m_pDelivery->Retain();
+  }
+  ~CKvSocketNotificationMessage() override {
+    if (m_pDelivery != NULL) m_pDelivery->Release();
+  }
+
+  CKvSocketDelivery* m_pDelivery;
+};
 
 // The event data of the wake handle; a socket's is its tag and handle.
 constexpr std::uint64_t kWakeEvent = UINT64_MAX;
@@ -66,6 +130,13 @@ CKvSocketNotifier::CKvSocketNotifier()
 
 CKvSocketNotifier::~CKvSocketNotifier() {
   Stop();
+  // As if every socket were unregistered: nothing queued reaches an observer.
+  for (std::map<const CKvSocket*, CKvSocketDelivery*>::iterator mark = m_Deliveries.begin(); mark != m_Deliveries.end();
+       ++mark) {
+    mark->second->Withdraw();
+    mark->second->Release();
+  }
+  m_Deliveries.clear();
   if (m_iWakeHandle >= 0) close(m_iWakeHandle);
   if (m_iEventSetHandle >= 0) close(m_iEventSetHandle);
   delete m_pSyncronizationObject;
@@ -85,7 +156,7 @@ long CKvSocketNotifier::Register(CKvSocket* socket) {
     return 0;
   }
   if (handle == -1) {
-    Unregister(socket);
+    Forget(socket);
     return FW_ERR_KVSOCKET_INVALID_SOCKET;
   }
   // Out of the watch first, so it is never held twice; a kernel entry of the
@@ -115,6 +186,13 @@ long CKvSocketNotifier::Register(CKvSocket* socket) {
 long CKvSocketNotifier::Unregister(CKvSocket* socket) {
   if (socket == NULL) return 0;
   CScopeLockSyncronization guard(m_pSyncronizationObject);
+  Forget(socket);
+  Withdraw(socket);
+  return 0;
+}
+
+void CKvSocketNotifier::Forget(CKvSocket* socket) {
+  CScopeLockSyncronization guard(m_pSyncronizationObject);
   const int handle = socket->GetSocketHandle();
   if (handle == -1) {
     // Closed before it was unregistered: find it by the socket instead.
@@ -126,11 +204,43 @@ long CKvSocketNotifier::Unregister(CKvSocket* socket) {
         ++entry;
       }
     }
-    return 0;
+    return;
   }
   RemoveFromSet(handle);
   m_SocketMap.erase(handle);
-  return 0;
+}
+
+CKvSocketDelivery* CKvSocketNotifier::DeliveryOf(CKvSocket* socket) {
+  CScopeLockSyncronization guard(m_pSyncronizationObject);
+  std::map<const CKvSocket*, CKvSocketDelivery*>::iterator known = m_Deliveries.find(socket);
+  if (known != m_Deliveries.end()) return known->second;
+  CKvSocketDelivery* delivery = CKvSocketDelivery::Make();
+  if (delivery != NULL) m_Deliveries[socket] = delivery;
+  return delivery;
+}
+
+void CKvSocketNotifier::Withdraw(CKvSocket* socket) {
+  CScopeLockSyncronization guard(m_pSyncronizationObject);
+  std::map<const CKvSocket*, CKvSocketDelivery*>::iterator known = m_Deliveries.find(socket);
+  if (known == m_Deliveries.end()) return;
+  known->second->Withdraw();
+  known->second->Release();
+  m_Deliveries.erase(known);
+}
+
+void CKvSocketNotifier::DropIdleDeliveries() {
+  CScopeLockSyncronization guard(m_pSyncronizationObject);
+  // New notifications are made only under this lock, so a mark that none
+  // holds now stays so; the next notification makes a fresh one.
+  for (std::map<const CKvSocket*, CKvSocketDelivery*>::iterator mark = m_Deliveries.begin();
+       mark != m_Deliveries.end();) {
+    if (mark->second->IsShared()) {
+      ++mark;
+      continue;
+    }
+    mark->second->Release();
+    mark = m_Deliveries.erase(mark);
+  }
 }
 
 void CKvSocketNotifier::RemoveFromSet(int handle, bool keepInKernel) {
@@ -143,7 +253,7 @@ void CKvSocketNotifier::RemoveFromSet(int handle, bool keepInKernel) {
 void CKvSocketNotifier::TakeOutOfWatch(CKvSocket* socket, int handle) {
   CScopeLockSyncronization guard(m_pSyncronizationObject);
   if (socket->GetSocketHandle() != handle) {
-    Unregister(socket);
+    Forget(socket);
     return;
   }
   // Its readiness was just reported: the kernel entry stays (readiness of a
@@ -203,6 +313,7 @@ bool CKvSocketNotifier::IsSocketClosed(int handle) {
 void CKvSocketNotifier::NotifySocketEvent(_EnumSocketNotificationType id, CKvSocket* socket, const char* data,
                                           int length, CKvSocketException* exception) {
   if (socket == NULL) return;
+  CScopeLockSyncronization guard(m_pSyncronizationObject);
   // Without a data object (no memory) the observers still hear of the event.
   CKvSocketData* notification = CKvSocketData::GetAvailable(socket, 0);
   if (notification != NULL) {
@@ -211,7 +322,24 @@ void CKvSocketNotifier::NotifySocketEvent(_EnumSocketNotificationType id, CKvSoc
       notification->SetSocketData(CMessageData::GetAvailable(data, static_cast<unsigned int>(length), 0));
     }
   }
-  socket->NotifyObservers(static_cast<long>(id), notification);
+  // What the socket's NotifyObservers posts, each message with the mark.
+  const long notificationID = static_cast<long>(id);
+  CKvSocketDelivery* delivery = DeliveryOf(socket);
+  const AObserverSubject::ObserverList pairs = socket->GetObservers(notificationID);
+  for (AObserverSubject::ObserverList::const_iterator pair = pairs.begin(); pair != pairs.end(); ++pair) {
+    if (pair->first == NULL) {
+      std::printf("NULL Observer for NotificationID: %ld\r\n", notificationID);
+      continue;
+    }
+    AMessageData* copy = notification == NULL ? NULL : notification->Copy();
+    CMessage* message = CKvSocketNotificationMessage::Make(notificationID, pair->first, copy, socket, delivery);
+    if (message == NULL) {
+      if (copy != NULL) copy->Release();
+      continue;
+    }
+    // A refused message is still ours.
+    if (pair->second->PostMsg(message) != 0) message->Release();
+  }
   if (notification != NULL) notification->Release();
 }
 
@@ -228,7 +356,7 @@ void CKvSocketNotifier::NotifyReadable(CKvSocket* socket, int handle) {
 }
 
 void CKvSocketNotifier::NotifyFailure(CKvSocket* socket, CKvSocketException& exception) {
-  if (exception.m_lErrorCode == EBADF) Unregister(socket);
+  if (exception.m_lErrorCode == EBADF) Forget(socket);
   NotifySocketEvent(_EnumSocketNotificationType::NOTIFY_SOCKET_NOTIFY_ERROR, socket, NULL, 0, &exception);
 }
 
@@ -247,6 +375,7 @@ void CKvSocketNotifier::CheckRegisteredHandles() {
     CKvSocketException failure = CKvSocketException::FromSystemError(EBADF);
     NotifySocketEvent(_EnumSocketNotificationType::NOTIFY_SOCKET_NOTIFY_ERROR, invalid[i].second, NULL, 0, &failure);
   }
+  DropIdleDeliveries();
 }
 
 long CKvSocketNotifier::Start(unsigned long timeoutMs) {

@@ -17,6 +17,7 @@ namespace CoreFW {
 
 class ASyncronizationClass;
 class CKvSocket;
+class CKvSocketDelivery;
 
 /// Watches the sockets registered with it from a thread of its own and posts
 /// a socket notification to every observer of a socket that became readable.
@@ -30,6 +31,10 @@ class CKvSocket;
 /// handle that was unregistered (and perhaps reused) meanwhile is dropped.
 /// The thread waits for new bytes on a socket it keeps, so a peer sending
 /// its connect text in pieces costs one wake per piece.
+///
+/// The notifications about a socket share a mark of its registration:
+/// unregistering the socket (or destroying the notifier) withdraws those
+/// still queued on the observers' processors, which then drop them unrun.
 class ORBELIN_API CKvSocketNotifier {
  public:
   CKvSocketNotifier(const CKvSocketNotifier&) = delete;
@@ -41,7 +46,9 @@ class ORBELIN_API CKvSocketNotifier {
   /// FW_ERR_KVSOCKET_INVALID_SOCKET for a socket whose handle cannot be
   /// watched, which is then left out.
   long Register(CKvSocket* socket);
-  /// Stops watching the socket; always 0.
+  /// Stops watching the socket and withdraws its notifications still queued:
+  /// once it returns, no notification about the socket reaches an observer
+  /// whose handler had not begun on it already. Always 0.
   long Unregister(CKvSocket* socket);
   /// Starts the thread with the given wait limit; 0, or
   /// FW_ERR_KVSOCKET_EXCEPTION when no thread could be started. Starting a
@@ -73,7 +80,8 @@ class ORBELIN_API CKvSocketNotifier {
   CKvSocket* FindSocket(int handle);
   /// Watches a handle that stays registered again for bytes already queued.
   void WatchAgain(int handle);
-  /// Unregisters a socket whose readiness was just reported.
+  /// Takes a socket whose readiness was just reported out of the watch; what
+  /// was posted about it stays.
   void TakeOutOfWatch(CKvSocket* socket, int handle);
   /// Whether the readiness of the pass's handle at `readyIndex` came with
   /// bytes and without a hang-up, so that no byte count need be asked.
@@ -101,12 +109,23 @@ class ORBELIN_API CKvSocketNotifier {
   /// The events of the pass's handle at `readyIndex`; 0 outside the pass.
   std::uint32_t ReadyEvents(int readyIndex) const;
   void RemoveFromSet(int handle, bool keepInKernel = false);
+  /// Out of the watch and the map, whatever its handle now; what was posted
+  /// about it stays.
+  void Forget(CKvSocket* socket);
+  /// The mark the socket's notifications carry now; NULL without memory.
+  CKvSocketDelivery* DeliveryOf(CKvSocket* socket);
+  void Withdraw(CKvSocket* socket);
+  /// Lets go of the marks no queued notification carries any more.
+  void DropIdleDeliveries();
 
   /// Watched handles and the tag of their registration.
   std::map<int, unsigned int> m_SocketSet;
   std::map<int, CKvSocket*> m_SocketMap;
   /// Handles the kernel event set holds, watched or not.
   std::set<int> m_KernelHandles;
+  /// The mark of each socket that has had notifications since it was
+  /// registered; keyed by address only (the socket may be gone).
+  std::map<const CKvSocket*, CKvSocketDelivery*> m_Deliveries;
   std::atomic<unsigned long> m_ulTimeout;
   std::atomic<bool> m_bRunning;
   int m_iEventSetHandle;

@@ -77,7 +77,7 @@ void CKvTCPSocketNotifier::ReadConnectText(CKvTCPSocket* socket, int handle, int
     return;
   }
   // Not the connect text: it never will be, so the socket leaves the watch.
-  Unregister(socket);
+  TakeOutOfWatch(socket, handle);
   CKvSocketException mismatch = CKvSocketException::FromSystemError(EPROTO);
   NotifySocketEvent(_EnumSocketNotificationType::NOTIFY_SOCKET_NOTIFY_ERROR, socket, NULL, 0, &mismatch);
 }

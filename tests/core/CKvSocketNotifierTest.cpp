@@ -118,6 +118,81 @@ class SocketObserver : public AMessageHandler {
   std::function<void(const Seen&)> m_reaction;
 };
 
+/// Holds its processor's worker in HandleMessage until opened, so that what
+/// is posted meanwhile queues behind it; counts the messages it has run.
+class Gate : public AMessageHandler {
+ public:
+  long HandleMessage(CMessage*) override {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    ++m_entered;
+    m_changed.notify_all();
+    m_changed.wait_for(lock, kWait, [&] { return m_open; });
+    return 0;
+  }
+  /// Posts one message to itself and waits until the worker runs it.
+  bool PassThrough() {
+    std::size_t before;
+    {
+      std::lock_guard<std::mutex> guard(m_mutex);
+      before = m_entered;
+    }
+    CMessage* message = CMessage::GetAvailable(0xF2FF9901, MESSAGE_TYPE_EVENT, this, nullptr, nullptr);
+    if (message == nullptr || PostMsg(message) != 0) return false;
+    std::unique_lock<std::mutex> lock(m_mutex);
+    return m_changed.wait_for(lock, kWait, [&] { return m_entered > before; });
+  }
+  /// Holds the worker from now on.
+  bool Hold() {
+    {
+      std::lock_guard<std::mutex> guard(m_mutex);
+      m_open = false;
+    }
+    return PassThrough();
+  }
+  void Open() {
+    {
+      std::lock_guard<std::mutex> guard(m_mutex);
+      m_open = true;
+    }
+    m_changed.notify_all();
+  }
+
+ private:
+  std::mutex m_mutex;
+  std::condition_variable m_changed;
+  std::size_t m_entered = 0;
+  bool m_open = false;
+};
+
+/// The target through which an observer's notifications are queued: counts
+/// what it has queued.
+class CountingTarget : public AMessageHandler {
+ public:
+  long PostMsg(CMessage* message) override {
+    const long result = AMessageHandler::PostMsg(message);
+    {
+      std::lock_guard<std::mutex> guard(m_mutex);
+      ++m_posted;
+    }
+    m_changed.notify_all();
+    return result;
+  }
+  long HandleMessage(CMessage*) override { return 0; }
+  std::size_t Posted() {
+    std::lock_guard<std::mutex> guard(m_mutex);
+    return m_posted;
+  }
+  bool WaitForPosted(std::size_t count) {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    return m_changed.wait_for(lock, kWait, [&] { return m_posted >= count; });
+  }
+
+ private:
+  std::mutex m_mutex;
+  std::condition_variable m_changed;
+  std::size_t m_posted = 0;
+};
+
 // The notifiers with their watched set in view.
 class TCPNotifier : public CKvTCPSocketNotifier {
  public:
@@ -538,6 +613,151 @@ TEST_F(SocketNotifierTest, StopWakesTheThreadAndStartRunsItAgain) {
   std::future<void> destroyed = std::async(std::launch::async, [&] { running.reset(); });
   ASSERT_EQ(destroyed.wait_for(kWait), std::future_status::ready);
   notifier.Stop();
+}
+
+// Notifications queued for an observer whose processor is busy, and the
+// socket unregistered before they run.
+class LateNotificationTest : public SocketNotifierTest {
+ protected:
+  void SetUp() override {
+    SocketNotifierTest::SetUp();
+    m_gatedName = m_name + "_gated";
+    m_gated = CMessageProcessor::Instance(42, m_gatedName, nullptr);
+    ASSERT_NE(m_gated, nullptr);
+    ASSERT_EQ(m_gated->Start(), 0);
+    m_gate.SetMessageProcessor(m_gated);
+    m_target.SetMessageProcessor(m_gated);
+    m_late.SetMessageProcessor(m_gated);
+  }
+  void TearDown() override {
+    m_gate.Open();
+    SocketNotifierTest::TearDown();
+    EXPECT_EQ(CMessageProcessor::Release(m_gatedName), 0);
+  }
+  void WatchLate(CKvSocket& socket, CKvSocketNotifier& notifier) {
+    socket.RegisterObserver(&m_late, kAllNotifications, 5, &m_target);
+    ASSERT_EQ(notifier.Register(&socket), 0);
+  }
+
+  std::string m_gatedName;
+  CMessageProcessor* m_gated = nullptr;
+  Gate m_gate;
+  CountingTarget m_target;
+  SocketObserver m_late;
+};
+
+TEST_F(LateNotificationTest, NoneReachesTheObserversAfterUnregister) {
+  struct Case {
+    const char* name;
+    long id;
+    bool readyAgain;  // what was reported is still there to report
+    // Watches a socket, makes it ready and gives the notifier it is watched by.
+    std::function<CKvSocket*(CKvSocketNotifier**)> start;
+  };
+  // The server end of a new connection, watched by the TCP notifier; the
+  // client then acts.
+  auto stream = [this](bool connected, std::function<void(CKvTCPSocket&)> act) {
+    return [this, connected, act](CKvSocketNotifier** notifier) -> CKvSocket* {
+      SocketTest::TcpPair pair = SocketTest::ConnectedPair();
+      CKvTCPSocket* client = Keep(std::move(pair.client));
+      CKvTCPSocket* watched = Keep(std::move(pair.server));
+      watched->SetConnected(connected);
+      WatchLate(*watched, m_tcp);
+      act(*client);
+      *notifier = &m_tcp;
+      return watched;
+    };
+  };
+  const Case cases[] = {
+      {"accept", NOTIFY_SOCKET_NOTIFY_ACCEPT, true,
+       [&](CKvSocketNotifier** notifier) {
+         CKvTCPSocket* listener = Keep(SocketTest::Listener());
+         WatchLate(*listener, m_tcp);
+         Keep(SocketTest::ConnectTo(*listener));
+         *notifier = &m_tcp;
+         return listener;
+       }},
+      {"connected", NOTIFY_SOCKET_NOTIFY_CONNECTED, false,
+       stream(false, [](CKvTCPSocket& client) { client.Send("SOCKET_NOTIFY_CONNECTED", 23, 0); })},
+      {"received", NOTIFY_SOCKET_NOTIFY_RECEIVED, true,
+       stream(true, [](CKvTCPSocket& client) { client.Send("x", 1, 0); })},
+      {"close", NOTIFY_SOCKET_NOTIFY_CLOSE, true, stream(true, [](CKvTCPSocket& client) { client.Close(); })},
+      {"error", NOTIFY_SOCKET_NOTIFY_ERROR, false,
+       stream(false, [](CKvTCPSocket& client) { client.Send("GET", 3, 0); })},
+      {"datagram", NOTIFY_SOCKET_NOTIFY_RECEIVED, true,
+       [&](CKvSocketNotifier** notifier) {
+         CKvUDPSocket* receiver = Keep(SocketTest::BoundUdp());
+         WatchLate(*receiver, m_udp);
+         Keep(SocketTest::BoundUdp())->SendTo("127.0.0.1", SocketTest::PortText(*receiver), "d", 1);
+         *notifier = &m_udp;
+         return receiver;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(m_gate.Hold());
+    const std::size_t posted = m_target.Posted();
+    CKvSocketNotifier* notifier = nullptr;
+    CKvSocket* socket = c.start(&notifier);
+    ASSERT_TRUE(m_target.WaitForPosted(posted + 1));
+    EXPECT_EQ(notifier->Unregister(socket), 0);
+    m_gate.Open();
+    ASSERT_TRUE(m_gate.PassThrough());  // what was queued before has run
+    EXPECT_EQ(m_late.Count(0, socket), 0u);
+    // Registered again, it is reported again.
+    ASSERT_EQ(notifier->Register(socket), 0);
+    if (c.readyAgain) {
+      ASSERT_TRUE(m_late.WaitForCount(c.id, 1, socket));
+      EXPECT_EQ(notifier->Unregister(socket), 0);
+    }
+  }
+}
+
+// The README's way: unregister, close and delete on a notification, while
+// the next notification about the socket is already queued.
+TEST_F(LateNotificationTest, ObserverMayDeleteTheSocketOnItsNotification) {
+  SocketTest::TcpPair pair = SocketTest::ConnectedPair();
+  CKvTCPSocket* client = Keep(std::move(pair.client));
+  CKvTCPSocket* server = pair.server.release();
+  std::atomic<bool> deleted(false);
+  m_late.SetReaction([&](const Seen& seen) {
+    if (seen.socket != server || deleted.load()) return;
+    m_tcp.Unregister(server);
+    server->Close();
+    delete server;
+    deleted.store(true);
+  });
+  ASSERT_TRUE(m_gate.Hold());
+  const std::size_t posted = m_target.Posted();
+  WatchLate(*server, m_tcp);
+  const std::string sent = "SOCKET_NOTIFY_CONNECTEDand bytes behind";
+  client->Send(sent.data(), static_cast<int>(sent.size()), 0);
+  ASSERT_TRUE(m_target.WaitForPosted(posted + 2));  // connected, then received
+  m_gate.Open();
+  ASSERT_TRUE(m_gate.PassThrough());
+  EXPECT_TRUE(deleted.load());
+  EXPECT_EQ(m_late.Count(0, server), 1u);
+  EXPECT_EQ(m_late.Count(NOTIFY_SOCKET_NOTIFY_CONNECTED, server), 1u);
+  m_late.SetReaction(nullptr);
+}
+
+TEST_F(LateNotificationTest, DestroyingTheNotifierWithdrawsItsNotifications) {
+  std::unique_ptr<TCPNotifier> notifier(new TCPNotifier());
+  ASSERT_EQ(notifier->Start(50), 0);
+  SocketTest::TcpPair pair = SocketTest::ConnectedPair();
+  CKvTCPSocket* client = Keep(std::move(pair.client));
+  CKvTCPSocket* server = Keep(std::move(pair.server));
+  server->SetConnected(true);
+  ASSERT_TRUE(m_gate.Hold());
+  const std::size_t posted = m_target.Posted();
+  WatchLate(*server, *notifier);
+  client->Send("x", 1, 0);
+  ASSERT_TRUE(m_target.WaitForPosted(posted + 1));
+  notifier.reset();
+  server->SetSocketNotifier(nullptr);
+  m_gate.Open();
+  ASSERT_TRUE(m_gate.PassThrough());
+  EXPECT_EQ(m_late.Count(0, server), 0u);
 }
 
 }  // namespace
