@@ -233,6 +233,8 @@ class SocketNotifierTest : public ::testing::Test {
     ASSERT_NE(m_processor, nullptr);
     ASSERT_EQ(m_processor->Start(), 0);
     m_observer.SetMessageProcessor(m_processor);
+    m_drain.SetMessageProcessor(m_processor);
+    m_drain.Open();
     ASSERT_EQ(m_tcp.Start(50), 0);
     ASSERT_EQ(m_udp.Start(50), 0);
   }
@@ -275,11 +277,15 @@ class SocketNotifierTest : public ::testing::Test {
     ASSERT_TRUE(m_observer.WaitForCount(NOTIFY_SOCKET_NOTIFY_RECEIVED, 1, server));
   }
 
+  /// Returns once the observer's processor has run what was queued before.
+  void Drain() { ASSERT_TRUE(m_drain.PassThrough()); }
+
   // Sockets first: they outlive the notifiers' threads.
   std::vector<std::unique_ptr<CKvSocket>> m_sockets;
   std::string m_name;
   CMessageProcessor* m_processor = nullptr;
   SocketObserver m_observer;
+  Gate m_drain;
   TCPNotifier m_tcp;
   UDPNotifier m_udp;
 };
@@ -421,6 +427,181 @@ TEST_F(SocketNotifierTest, PeerCloseIsReportedOnce) {
   }
   Sync();
   EXPECT_EQ(m_observer.Count(NOTIFY_SOCKET_NOTIFY_CLOSE), 2u);
+}
+
+// Every state a socket can be in when its peer acts: each thing the peer
+// does is reported once, in order, and nothing afterwards. The observer reads
+// once on each received notification (and on a datagram socket's close, which
+// an empty datagram or a failure gives), and accepts on an accept.
+TEST_F(SocketNotifierTest, EveryPeerEventIsReportedOnceInEveryState) {
+  std::mutex mutex;
+  std::map<const CKvSocket*, std::vector<std::string>> transcripts;
+  std::vector<std::unique_ptr<CKvSocket>> accepted;
+  m_observer.SetReaction([&](const Seen& seen) {
+    static const std::map<long, std::string> names = {{NOTIFY_SOCKET_NOTIFY_ACCEPT, "ACCEPT"},
+                                                      {NOTIFY_SOCKET_NOTIFY_CLOSE, "CLOSE"},
+                                                      {NOTIFY_SOCKET_NOTIFY_CONNECTED, "CONNECTED"},
+                                                      {NOTIFY_SOCKET_NOTIFY_RECEIVED, "RECEIVED"},
+                                                      {NOTIFY_SOCKET_NOTIFY_ERROR, "ERROR"}};
+    std::string entry = names.at(seen.id);
+    if (seen.code != 0) entry += ":" + std::to_string(seen.code);
+    const bool datagram = dynamic_cast<CKvUDPSocket*>(seen.socket) != nullptr;
+    if (seen.id == NOTIFY_SOCKET_NOTIFY_RECEIVED || (datagram && seen.id == NOTIFY_SOCKET_NOTIFY_CLOSE)) {
+      char buffer[64];
+      int received = 0;
+      try {
+        seen.socket->Receive(sizeof(buffer), buffer, &received, nullptr, 0);
+        entry += ":" + std::string(buffer, static_cast<std::size_t>(received));
+      } catch (const CKvSocketException& failure) {
+        entry += ":!" + std::to_string(failure.m_lErrorCode);
+      }
+    }
+    std::lock_guard<std::mutex> guard(mutex);
+    transcripts[seen.socket].push_back(entry);
+    if (seen.id == NOTIFY_SOCKET_NOTIFY_ACCEPT) {
+      CKvTCPSocket* connection = static_cast<CKvTCPSocket*>(seen.socket)->Accept();
+      if (connection == nullptr) return;
+      accepted.emplace_back(connection);
+      connection->RegisterObserver(&m_observer, kAllNotifications, 5, nullptr);
+      m_tcp.Register(connection);
+    }
+  });
+  auto transcript = [&](const CKvSocket* socket) {
+    std::lock_guard<std::mutex> guard(mutex);
+    return transcripts[socket];
+  };
+  auto lastAccepted = [&]() -> CKvSocket* {
+    std::lock_guard<std::mutex> guard(mutex);
+    return accepted.empty() ? nullptr : accepted.back().get();
+  };
+  const std::string text = "SOCKET_NOTIFY_CONNECTED";
+  const std::string refused = "!" + std::to_string(ECONNREFUSED);
+  const std::string mismatch = "ERROR:" + std::to_string(EPROTO);
+
+  struct StreamCase {
+    const char* name;
+    bool connected;
+    bool beforeWatch;   // the peer acts before the socket is registered
+    std::string piece;  // sent first and seen by the notifier on its own
+    std::string sent;   // then sent, and the peer ends its side
+    PeerEnd end;
+    std::vector<std::string> expected;
+  };
+  const StreamCase streams[] = {
+      {"closes before the socket is watched", false, true, "", "", PeerEnd::Close, {"CLOSE"}},
+      {"sends the connect text and closes before the socket is watched",
+       false,
+       true,
+       "",
+       text,
+       PeerEnd::Close,
+       {"CONNECTED", "CLOSE"}},
+      {"closes between accept and first read", false, false, "", "", PeerEnd::Close, {"CLOSE"}},
+      {"resets between accept and first read", false, false, "", "", PeerEnd::Reset, {"CLOSE"}},
+      {"connect text split across reads, the rest with the close",
+       false,
+       false,
+       text.substr(0, 13),
+       text.substr(13),
+       PeerEnd::Close,
+       {"CONNECTED", "CLOSE"}},
+      {"connect text with bytes behind, then a reset",
+       false,
+       false,
+       "",
+       text + "abc",
+       PeerEnd::Reset,
+       {"CONNECTED", "RECEIVED:abc", "CLOSE"}},
+      {"other first bytes, then a close", false, false, "", "GET", PeerEnd::Close, {mismatch}},
+      {"connected, bytes pending, then a close", true, false, "", "abc", PeerEnd::Close, {"RECEIVED:abc", "CLOSE"}},
+      {"connected, bytes pending, then a reset", true, false, "", "abc", PeerEnd::Reset, {"RECEIVED:abc", "CLOSE"}},
+      {"connected, bytes pending, then the write side shut down",
+       true,
+       false,
+       "",
+       "abc",
+       PeerEnd::ShutDownWrite,
+       {"RECEIVED:abc", "CLOSE"}},
+  };
+  for (const StreamCase& c : streams) {
+    SCOPED_TRACE(c.name);
+    SocketTest::TcpPair pair = SocketTest::ConnectedPair();
+    CKvTCPSocket* client = Keep(std::move(pair.client));
+    CKvTCPSocket* server = Keep(std::move(pair.server));
+    server->SetConnected(c.connected);
+    if (!c.beforeWatch) Watch(*server, m_tcp);
+    if (!c.piece.empty()) {
+      client->Send(c.piece.data(), static_cast<int>(c.piece.size()), 0);
+      ASSERT_TRUE(SocketTest::WaitForBytes(server->GetSocketHandle(), static_cast<int>(c.piece.size())));
+      Sync();
+    }
+    client->Send(c.sent.data(), static_cast<int>(c.sent.size()), 0);
+    EndPeer(*client, c.end);
+    if (c.beforeWatch) Watch(*server, m_tcp);
+    ASSERT_TRUE(m_observer.WaitForCount(0, c.expected.size(), server));
+    Sync();
+    EXPECT_EQ(transcript(server), c.expected);
+  }
+
+  {
+    SCOPED_TRACE("a peer that resets before its connection is accepted");
+    CKvTCPSocket* listener = Keep(SocketTest::Listener());
+    EndPeer(*Keep(SocketTest::ConnectTo(*listener)), PeerEnd::Reset);
+    Watch(*listener, m_tcp);
+    ASSERT_TRUE(m_observer.WaitForCount(NOTIFY_SOCKET_NOTIFY_ACCEPT, 1, listener));
+    CKvSocket* connection = lastAccepted();
+    ASSERT_NE(connection, nullptr);
+    ASSERT_TRUE(m_observer.WaitForCount(0, 1, connection));
+    Sync();
+    EXPECT_EQ(transcript(listener), std::vector<std::string>{"ACCEPT"});
+    EXPECT_EQ(transcript(connection), std::vector<std::string>{"CLOSE"});
+  }
+
+  struct DatagramCase {
+    const char* name;
+    std::function<void(CKvUDPSocket& receiver)> act;
+    std::vector<std::string> expected;
+  };
+  const DatagramCase datagrams[] = {
+      {"datagrams queued together, an empty one among them",
+       [](CKvUDPSocket& receiver) {
+         std::unique_ptr<CKvUDPSocket> sender = SocketTest::BoundUdp();
+         const std::string port = SocketTest::PortText(receiver);
+         sender->SendTo("127.0.0.1", port, "one", 3);
+         sender->SendTo("127.0.0.1", port, "", 0);
+         sender->SendTo("127.0.0.1", port, "two", 3);
+       },
+       {"RECEIVED:one", "CLOSE:", "RECEIVED:two"}},
+      // Connected to a peer that is gone: the refusal comes back as a
+      // failure, which the next read gives before the datagram.
+      {"a failure with a datagram pending",
+       [](CKvUDPSocket& receiver) {
+         std::unique_ptr<CKvUDPSocket> peer = SocketTest::BoundUdp();
+         struct sockaddr_in address = {};
+         socklen_t length = sizeof(address);
+         ASSERT_EQ(getsockname(peer->GetSocketHandle(), reinterpret_cast<struct sockaddr*>(&address), &length), 0);
+         ASSERT_EQ(connect(receiver.GetSocketHandle(), reinterpret_cast<struct sockaddr*>(&address), length), 0);
+         peer->SendTo("127.0.0.1", SocketTest::PortText(receiver), "hey", 3);
+         ASSERT_TRUE(SocketTest::WaitForBytes(receiver.GetSocketHandle(), 3));
+         peer->Close();
+         ASSERT_EQ(send(receiver.GetSocketHandle(), "x", 1, 0), 1);
+       },
+       {"RECEIVED:" + refused, "RECEIVED:hey"}},
+  };
+  for (const DatagramCase& c : datagrams) {
+    SCOPED_TRACE(c.name);
+    CKvUDPSocket* receiver = Keep(SocketTest::BoundUdp());
+    c.act(*receiver);
+    Watch(*receiver, m_udp);
+    ASSERT_TRUE(m_observer.WaitForCount(0, c.expected.size(), receiver));
+    Sync();
+    EXPECT_EQ(transcript(receiver), c.expected);
+  }
+  // The reaction uses this test's locals: nothing may run it later.
+  m_tcp.Stop();
+  m_udp.Stop();
+  Drain();
+  m_observer.SetReaction(nullptr);
 }
 
 // Many connections, their handles past the old fixed set's 1024, each echoed
