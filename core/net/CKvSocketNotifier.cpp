@@ -430,29 +430,32 @@ void CKvSocketNotifier::RunLoop() {
     }
     const int wait = empty ? WaitLimit(m_ulTimeout.load()) : limit;
     const int ready = epoll_wait(m_iEventSetHandle, events, kEventsPerWait, wait);
-    if (!m_bRunning.load()) break;
-    if (ready < 0) continue;  // interrupted: the next cycle begins at once
-    CScopeLockSyncronization guard(m_pSyncronizationObject);
-    m_ReadyHandles.clear();
-    m_ReadyEvents.clear();
-    for (int i = 0; i < ready; ++i) {
-      const std::uint64_t data = events[i].data.u64;
-      if (data == kWakeEvent) {
-        std::uint64_t count;
-        while (read(m_iWakeHandle, &count, sizeof(count)) > 0) {
+    // What the wait took is handled even when a stop came meanwhile: the
+    // edge-triggered watch would never report it again.
+    if (ready > 0) {
+      CScopeLockSyncronization guard(m_pSyncronizationObject);
+      m_ReadyHandles.clear();
+      m_ReadyEvents.clear();
+      for (int i = 0; i < ready; ++i) {
+        const std::uint64_t data = events[i].data.u64;
+        if (data == kWakeEvent) {
+          std::uint64_t count;
+          while (read(m_iWakeHandle, &count, sizeof(count)) > 0) {
+          }
+          continue;
         }
-        continue;
+        const int handle = static_cast<int>(static_cast<std::uint32_t>(data));
+        const unsigned int tag = static_cast<unsigned int>(data >> 32);
+        std::map<int, unsigned int>::const_iterator watched = m_SocketSet.find(handle);
+        // Readiness of an earlier registration of the handle is stale.
+        if (watched != m_SocketSet.end() && watched->second == tag) {
+          m_ReadyHandles.push_back(handle);
+          m_ReadyEvents.push_back(events[i].events);
+        }
       }
-      const int handle = static_cast<int>(static_cast<std::uint32_t>(data));
-      const unsigned int tag = static_cast<unsigned int>(data >> 32);
-      std::map<int, unsigned int>::const_iterator watched = m_SocketSet.find(handle);
-      // Readiness of an earlier registration of the handle is stale.
-      if (watched != m_SocketSet.end() && watched->second == tag) {
-        m_ReadyHandles.push_back(handle);
-        m_ReadyEvents.push_back(events[i].events);
-      }
+      if (!m_ReadyHandles.empty()) ProcessNotification(static_cast<int>(m_ReadyHandles.size()), m_ReadyHandles.data());
     }
-    if (!m_ReadyHandles.empty()) ProcessNotification(static_cast<int>(m_ReadyHandles.size()), m_ReadyHandles.data());
+    if (!m_bRunning.load()) break;
     const std::chrono::steady_clock::time_point now = std::chrono::steady_clock::now();
     if (!empty && now - lastCheck >= std::chrono::milliseconds(limit)) {
       CheckRegisteredHandles();

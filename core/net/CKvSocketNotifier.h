@@ -54,7 +54,9 @@ class ORBELIN_API CKvSocketNotifier {
   /// FW_ERR_KVSOCKET_EXCEPTION when no thread could be started. Starting a
   /// running notifier only sets the timeout.
   long Start(unsigned long timeoutMs);
-  /// Wakes the thread, ends it and waits for it; always 0.
+  /// Wakes the thread, ends it and waits for it; always 0. Readiness the
+  /// thread had taken is reported first; what comes later is reported after
+  /// the next Start.
   long Stop();
   /// The wait of a cycle that watches no socket; the running thread keeps
   /// the limit it started with for the others.

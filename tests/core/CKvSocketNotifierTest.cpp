@@ -770,6 +770,71 @@ TEST_F(SocketNotifierTest, WithoutNotificationDataObserversStillHear) {
   EXPECT_EQ(seen.source, static_cast<AMessageSource*>(receiver));
 }
 
+// Connections echoed by their observer while another thread stops and starts
+// the notifier after every echo, so that the stops land at every point of the
+// notifier's cycle: every byte is still echoed.
+TEST_F(SocketNotifierTest, NoReadinessIsLostAcrossStopAndStart) {
+  std::mutex mutex;
+  std::condition_variable changed;
+  long echoes = 0;
+  bool done = false;
+  m_observer.SetReaction([&](const Seen& seen) {
+    if (seen.id != NOTIFY_SOCKET_NOTIFY_RECEIVED) return;
+    char buffer[16];
+    int received = 0;
+    seen.socket->Receive(sizeof(buffer), buffer, &received, nullptr, 0);  // registers again
+    seen.socket->Send(buffer, received, 0);
+    {
+      std::lock_guard<std::mutex> guard(mutex);
+      ++echoes;
+    }
+    changed.notify_all();
+  });
+  constexpr int kConnections = 16;
+  constexpr int kRounds = 100;
+  std::vector<CKvTCPSocket*> clients(kConnections);
+  for (int i = 0; i < kConnections; ++i) WatchedServer(&clients[i], true);
+  long restarts = 0;
+  // A restart follows each echo: the notifier always gets on between two.
+  std::thread restarter([&] {
+    std::unique_lock<std::mutex> lock(mutex);
+    long seen = echoes;
+    while (!done) {
+      if (!changed.wait_for(lock, kWait, [&] { return done || echoes != seen; })) break;
+      if (done) break;
+      seen = echoes;
+      lock.unlock();
+      m_tcp.Stop();
+      m_tcp.Start(50);
+      lock.lock();
+      ++restarts;
+    }
+  });
+  bool lost = false;
+  for (int round = 0; round < kRounds && !lost; ++round) {
+    const char byte = static_cast<char>('a' + round % 26);
+    for (CKvTCPSocket* client : clients) client->Send(&byte, 1, 0);
+    for (int i = 0; i < kConnections && !lost; ++i) {
+      char echoed[2] = {0, 0};
+      int received = 0;
+      lost = !SocketTest::WaitForBytes(clients[i]->GetSocketHandle(), 1) ||
+             clients[i]->ReceiveWithDataLength(1, sizeof(echoed), echoed, &received, nullptr, 0) != 0;
+      EXPECT_FALSE(lost) << "connection " << i << " not served in round " << round;
+      EXPECT_EQ(echoed[0], byte);
+    }
+  }
+  {
+    std::lock_guard<std::mutex> guard(mutex);
+    done = true;
+  }
+  changed.notify_all();
+  restarter.join();
+  EXPECT_GT(restarts, 0);
+  m_tcp.Stop();
+  Drain();
+  m_observer.SetReaction(nullptr);
+}
+
 TEST_F(SocketNotifierTest, StopWakesTheThreadAndStartRunsItAgain) {
   // A long wait limit: only the wake ends the wait in time.
   TCPNotifier notifier;
