@@ -12,7 +12,6 @@
 #include <climits>
 #include <cstdint>
 #include <cstdio>
-#include <exception>
 #include <new>
 #include <utility>
 
@@ -111,10 +110,10 @@ CKvSocketNotifier::CKvSocketNotifier()
       m_SocketSet(),
       m_SocketMap(),
       m_ulTimeout(5000),
-      m_bRunning(false),
       m_iEventSetHandle(epoll_create1(EPOLL_CLOEXEC)),
       m_iWakeHandle(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)),
-      m_uiNextTag(0) {
+      m_uiNextTag(0),
+      m_Worker([this] { Wake(); }) {
   if (m_iEventSetHandle >= 0 && m_iWakeHandle >= 0) {
     struct epoll_event wake;
     wake.events = EPOLLIN;
@@ -129,7 +128,7 @@ CKvSocketNotifier::CKvSocketNotifier()
 }
 
 CKvSocketNotifier::~CKvSocketNotifier() {
-  Stop();
+  EndThread();
   // As if every socket were unregistered: nothing queued reaches an observer.
   for (std::map<const CKvSocket*, CKvSocketDelivery*>::iterator mark = m_Deliveries.begin(); mark != m_Deliveries.end();
        ++mark) {
@@ -379,31 +378,26 @@ void CKvSocketNotifier::CheckRegisteredHandles() {
 }
 
 long CKvSocketNotifier::Start(unsigned long timeoutMs) {
-  boost::mutex::scoped_lock guard(m_ThreadGuard);
   m_ulTimeout.store(timeoutMs);
   if (m_iEventSetHandle < 0 || m_iWakeHandle < 0) return FW_ERR_KVSOCKET_EXCEPTION;
-  if (m_Thread.joinable()) {
-    if (m_bRunning.load()) return 0;
-    m_Thread.join();  // the thread of an earlier run, stopped from itself
+  if (m_Worker.IsRunning()) {
+    if (!m_Worker.IsStopRequested()) return 0;
+    // The thread of a stopped run is still on its way out.
+    if (m_Worker.WaitForEnd(STOP_WAIT_MILLISECONDS) != CWorkerThread::WORKER_ENDED) return FW_ERR_KVSOCKET_EXCEPTION;
   }
-  m_bRunning.store(true);
-  try {
-    boost::thread started(&CKvSocketNotifier::SocketNotifierThread, static_cast<void*>(this));
-    m_Thread.swap(started);
-  } catch (const std::exception&) {
-    m_bRunning.store(false);
-    return FW_ERR_KVSOCKET_EXCEPTION;
-  }
-  return 0;
+  if (m_Worker.Start([this] { SocketNotifierThread(this); })) return 0;
+  // Refused: a Start at the same time won, or no thread could be made.
+  return m_Worker.IsRunning() && !m_Worker.IsStopRequested() ? 0 : FW_ERR_KVSOCKET_EXCEPTION;
 }
 
 long CKvSocketNotifier::Stop() {
-  boost::mutex::scoped_lock guard(m_ThreadGuard);
-  m_bRunning.store(false);
-  Wake();
-  // The thread cannot wait for itself; it ends at its next check.
-  if (m_Thread.joinable() && m_Thread.get_id() != boost::this_thread::get_id()) m_Thread.join();
-  return 0;
+  // On a framework worker it only asks; the thread ends at its next check.
+  return m_Worker.Stop(STOP_WAIT_MILLISECONDS) == CWorkerThread::WORKER_TIMED_OUT ? FW_ERR_KVSOCKET_EXCEPTION : 0;
+}
+
+void CKvSocketNotifier::EndThread() {
+  m_Worker.RequestStop();
+  m_Worker.Join();
 }
 
 void CKvSocketNotifier::Wake() {
@@ -422,7 +416,7 @@ void CKvSocketNotifier::RunLoop() {
   const int limit = WaitLimit(m_ulTimeout.load());
   struct epoll_event events[kEventsPerWait];
   std::chrono::steady_clock::time_point lastCheck = std::chrono::steady_clock::now();
-  while (m_bRunning.load()) {
+  while (!m_Worker.IsStopRequested()) {
     bool empty;
     {
       CScopeLockSyncronization guard(m_pSyncronizationObject);
@@ -455,7 +449,7 @@ void CKvSocketNotifier::RunLoop() {
       }
       if (!m_ReadyHandles.empty()) ProcessNotification(static_cast<int>(m_ReadyHandles.size()), m_ReadyHandles.data());
     }
-    if (!m_bRunning.load()) break;
+    if (m_Worker.IsStopRequested()) break;
     const std::chrono::steady_clock::time_point now = std::chrono::steady_clock::now();
     if (!empty && now - lastCheck >= std::chrono::milliseconds(limit)) {
       CheckRegisteredHandles();

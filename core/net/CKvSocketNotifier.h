@@ -6,10 +6,8 @@
 #include <set>
 #include <vector>
 
-#include <boost/thread/mutex.hpp>
-#include <boost/thread/thread.hpp>
-
 #include "CKvSocketException.h"
+#include "CWorkerThread.h"
 #include "FWSocketTypes.h"
 #include "OrbelinExport.h"
 
@@ -37,9 +35,12 @@ class CKvSocketDelivery;
 /// still queued on the observers' processors, which then drop them unrun.
 class ORBELIN_API CKvSocketNotifier {
  public:
+  /// How long Stop and Start wait for the thread of a stopped run to end.
+  static constexpr unsigned int STOP_WAIT_MILLISECONDS = 5000;
+
   CKvSocketNotifier(const CKvSocketNotifier&) = delete;
   CKvSocketNotifier& operator=(const CKvSocketNotifier&) = delete;
-  /// Stops the thread and waits for it to end.
+  /// Ends the thread and waits for it, without bound.
   virtual ~CKvSocketNotifier();
 
   /// Watches the socket (once, however often it is registered); 0, or
@@ -52,11 +53,17 @@ class ORBELIN_API CKvSocketNotifier {
   long Unregister(CKvSocket* socket);
   /// Starts the thread with the given wait limit; 0, or
   /// FW_ERR_KVSOCKET_EXCEPTION when no thread could be started. Starting a
-  /// running notifier only sets the timeout.
+  /// running notifier only sets the timeout. The thread of an earlier Stop
+  /// that has not ended yet is waited for (up to STOP_WAIT_MILLISECONDS),
+  /// except on a framework worker thread, which may not wait for it: there
+  /// such a Start gives FW_ERR_KVSOCKET_EXCEPTION.
   long Start(unsigned long timeoutMs);
-  /// Wakes the thread, ends it and waits for it; always 0. Readiness the
-  /// thread had taken is reported first; what comes later is reported after
-  /// the next Start.
+  /// Asks the thread to end and wakes it. On a framework worker thread it
+  /// returns 0 at once; elsewhere it waits up to STOP_WAIT_MILLISECONDS for
+  /// the thread to end: 0 once it has, FW_ERR_KVSOCKET_EXCEPTION when it
+  /// still runs (it ends at its next check; the destructor waits for it).
+  /// Readiness the thread had taken is reported first; what comes later is
+  /// reported after the next Start.
   long Stop();
   /// The wait of a cycle that watches no socket; the running thread keeps
   /// the limit it started with for the others.
@@ -64,6 +71,10 @@ class ORBELIN_API CKvSocketNotifier {
 
  protected:
   CKvSocketNotifier();
+
+  /// Asks the thread to end and waits until it has, without bound: the
+  /// destructors call it before the thread's pass can reach a part that goes.
+  void EndThread();
 
   /// One pass over the handles found ready, called with the lock held.
   virtual void ProcessNotification(int readyCount, const int* readyHandles) = 0;
@@ -129,14 +140,13 @@ class ORBELIN_API CKvSocketNotifier {
   /// registered; keyed by address only (the socket may be gone).
   std::map<const CKvSocket*, CKvSocketDelivery*> m_Deliveries;
   std::atomic<unsigned long> m_ulTimeout;
-  std::atomic<bool> m_bRunning;
   int m_iEventSetHandle;
   int m_iWakeHandle;
   unsigned int m_uiNextTag;
   std::vector<int> m_ReadyHandles;
   std::vector<std::uint32_t> m_ReadyEvents;
-  boost::mutex m_ThreadGuard;
-  boost::thread m_Thread;
+  /// Last, so that it is set up once everything its thread uses is.
+  CWorkerThread m_Worker;
 };
 
 }  // namespace CoreFW

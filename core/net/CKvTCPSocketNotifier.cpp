@@ -15,7 +15,7 @@ CKvTCPSocketNotifier::CKvTCPSocketNotifier() : CKvSocketNotifier() {}
 
 CKvTCPSocketNotifier::~CKvTCPSocketNotifier() {
   // The thread calls this class's pass: it ends before the class does.
-  Stop();
+  EndThread();
 }
 
 void CKvTCPSocketNotifier::ProcessNotification(int readyCount, const int* readyHandles) {

@@ -18,11 +18,13 @@
 #include <new>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "AMessageHandler.h"
 #include "CMessage.h"
 #include "CMessageProcessor.h"
+#include "CWorkerThread.h"
 #include "FWErrorCodes.h"
 #include "FWMessageIDs.h"
 #include "SocketTestSupport.h"
@@ -859,6 +861,109 @@ TEST_F(SocketNotifierTest, StopWakesTheThreadAndStartRunsItAgain) {
   std::future<void> destroyed = std::async(std::launch::async, [&] { running.reset(); });
   ASSERT_EQ(destroyed.wait_for(kWait), std::future_status::ready);
   notifier.Stop();
+}
+
+/// The target of an observer that holds the notifier thread in PostMsg, on
+/// its way to queueing a notification, until opened.
+class HoldingTarget : public AMessageHandler {
+ public:
+  HoldingTarget() : m_held(m_heldSignal.get_future()), m_open(m_openSignal.get_future().share()) {}
+  long PostMsg(CMessage* message) override {
+    if (!m_holding.exchange(true)) m_heldSignal.set_value();
+    // Longer than any wait of the tests, which open it themselves.
+    m_open.wait_for(3 * kWait);
+    return AMessageHandler::PostMsg(message);
+  }
+  long HandleMessage(CMessage*) override { return 0; }
+  bool WaitUntilHeld() { return m_held.wait_for(kWait) == std::future_status::ready; }
+  void Open() {
+    if (!m_opened.exchange(true)) m_openSignal.set_value();
+  }
+
+ private:
+  std::atomic<bool> m_holding{false};
+  std::atomic<bool> m_opened{false};
+  std::promise<void> m_heldSignal;
+  std::promise<void> m_openSignal;
+  std::future<void> m_held;
+  std::shared_future<void> m_open;
+};
+
+// A notifier whose thread is held in a pass, posting about a connection.
+class HeldNotifierTest : public SocketNotifierTest {
+ protected:
+  void SetUp() override {
+    SocketNotifierTest::SetUp();
+    m_holder.SetMessageProcessor(m_processor);
+    ASSERT_EQ(m_notifier.Start(50), 0);
+    SocketTest::TcpPair pair = SocketTest::ConnectedPair();
+    m_client = Keep(std::move(pair.client));
+    m_server = Keep(std::move(pair.server));
+    m_server->SetConnected(true);
+    m_server->RegisterObserver(&m_observer, kAllNotifications, 5, &m_holder);
+    ASSERT_EQ(m_notifier.Register(m_server), 0);
+    m_client->Send("x", 1, 0);
+    ASSERT_TRUE(m_holder.WaitUntilHeld());
+  }
+  void TearDown() override {
+    m_holder.Open();
+    m_notifier.Stop();
+    Drain();
+    SocketNotifierTest::TearDown();
+  }
+  /// Once opened, the held pass's notification arrives, and the running
+  /// notifier reports the next byte too.
+  void ExpectServedAgain() {
+    ASSERT_TRUE(m_observer.WaitForCount(NOTIFY_SOCKET_NOTIFY_RECEIVED, 1, m_server));
+    char buffer[4];
+    int received = 0;
+    ASSERT_EQ(m_server->Receive(sizeof(buffer), buffer, &received, nullptr, 0), 0);  // registers again
+    m_client->Send("y", 1, 0);
+    ASSERT_TRUE(m_observer.WaitForCount(NOTIFY_SOCKET_NOTIFY_RECEIVED, 2, m_server));
+  }
+
+  // Before the notifier: its thread posts through the holder.
+  HoldingTarget m_holder;
+  TCPNotifier m_notifier;
+  CKvTCPSocket* m_client = nullptr;
+  CKvTCPSocket* m_server = nullptr;
+};
+
+// A framework worker never waits for the notifier's thread: Stop asks and
+// returns, and a Start there cannot wait for the stopped thread to leave.
+TEST_F(HeldNotifierTest, StopOnAFrameworkWorkerAsksAndReturns) {
+  std::promise<std::pair<long, long>> results;
+  std::future<std::pair<long, long>> returned = results.get_future();
+  CWorkerThread worker;
+  ASSERT_TRUE(worker.Start([&] {
+    const long stopped = m_notifier.Stop();
+    results.set_value(std::make_pair(stopped, m_notifier.Start(50)));
+  }));
+  const bool inTime = returned.wait_for(kWait) == std::future_status::ready;
+  m_holder.Open();
+  worker.Join();
+  ASSERT_TRUE(inTime);
+  const std::pair<long, long> codes = returned.get();
+  EXPECT_EQ(codes.first, 0);
+  EXPECT_EQ(codes.second, static_cast<long>(FW_ERR_KVSOCKET_EXCEPTION));
+  // From an ordinary thread, Start waits for the old thread and runs anew.
+  ASSERT_EQ(m_notifier.Start(50), 0);
+  ExpectServedAgain();
+  EXPECT_EQ(m_notifier.Stop(), 0);
+}
+
+// From an ordinary thread Stop waits a bounded time and says when the thread
+// did not end in it; the thread still ends, and the notifier starts again.
+TEST_F(HeldNotifierTest, StopSaysWhenTheThreadDidNotEndInTime) {
+  std::future<long> stopped = std::async(std::launch::async, [&] { return m_notifier.Stop(); });
+  const bool inTime = stopped.wait_for(std::chrono::milliseconds(CKvSocketNotifier::STOP_WAIT_MILLISECONDS) + kWait) ==
+                      std::future_status::ready;
+  m_holder.Open();
+  ASSERT_TRUE(inTime);
+  EXPECT_EQ(stopped.get(), static_cast<long>(FW_ERR_KVSOCKET_EXCEPTION));
+  ASSERT_EQ(m_notifier.Start(50), 0);
+  ExpectServedAgain();
+  EXPECT_EQ(m_notifier.Stop(), 0);
 }
 
 // Notifications queued for an observer whose processor is busy, and the
