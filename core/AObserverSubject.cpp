@@ -165,6 +165,12 @@ void AObserverSubject::DirectNotifyObservers(long notificationID, AMessageData* 
   }
 }
 
+AObserverSubject::ObserverList AObserverSubject::GetObservers(long notificationID) {
+  CScopeLockSyncronization guard(m_pSyncronizationObject);
+  NotificationMap::iterator found = m_NotificationMap.find(notificationID);
+  return found == m_NotificationMap.end() ? ObserverList() : *found->second;
+}
+
 void AObserverSubject::ReleaseNotificationMap() {
   CScopeLockSyncronization guard(m_pSyncronizationObject);
   for (NotificationMap::iterator it = m_NotificationMap.begin(); it != m_NotificationMap.end(); ++it) {

@@ -49,6 +49,9 @@ class ORBELIN_API AObserverSubject : public AMessageSource {
   void DirectNotifyObservers(long notificationID, AMessageData* data);
   /// Removes every list.
   void ReleaseNotificationMap();
+  /// A copy of the ID's pairs in list order; empty for an unknown ID. For a
+  /// subject that builds its notification messages itself.
+  ObserverList GetObservers(long notificationID);
 
  protected:
   AObserverSubject();
