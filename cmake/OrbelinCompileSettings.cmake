@@ -17,8 +17,25 @@ function(orbelin_target_defaults target)
   # Calls inside a library go straight to its own functions; nothing of ours
   # is meant to be interposed.
   target_compile_options(${target} PRIVATE -fno-semantic-interposition)
+  # GCC gives the static data of inline functions and templates the binding
+  # STB_GNU_UNIQUE, and the loader never unloads a library that defines one:
+  # plain weak definitions instead, so that the last dlclose unloads.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -fno-gnu-unique)
+  endif()
   if(ORBELIN_SANITIZER_FLAGS)
     target_compile_options(${target} PRIVATE ${ORBELIN_SANITIZER_FLAGS})
     target_link_options(${target} PRIVATE ${ORBELIN_SANITIZER_FLAGS})
   endif()
+endfunction()
+
+# A shared library of ours exports what its namespace declares (CoreFW,
+# SIPParserFW) and nothing else. The standard library's templates that it
+# instantiates stay local: exported, they would be what the libraries loaded
+# with it (gRPC) bind to, and a library those never-unloaded libraries bind
+# to is never unloaded either.
+function(orbelin_library_exports target)
+  set(script ${PROJECT_SOURCE_DIR}/cmake/OrbelinExports.map)
+  target_link_options(${target} PRIVATE -Wl,--version-script=${script})
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${script})
 endfunction()

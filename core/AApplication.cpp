@@ -65,18 +65,30 @@ AApplication::~AApplication() {
 }
 
 void AApplication::ReleaseApplicationProcessor() {
-  // Nothing may reach this object once it is gone: APP_PROCESSOR is taken
-  // from the logger, stops notifying the application and is released (its
-  // worker joined).
+  // Nothing may reach this object once it is gone: no subject it observes
+  // keeps it, no queued message names it, and no worker is inside it.
+  for (AManagedObject* object : CopyManagedObjects()) {
+    if (object != NULL) object->UnregisterObserver(this, -1);
+  }
+  std::list<CMessageProcessor*> tracked;
+  {
+    std::lock_guard<std::mutex> guard(m_ListLock);
+    tracked = m_MessageProcessorList;
+  }
+  for (CMessageProcessor* processor : tracked) {
+    if (processor != NULL) processor->UnregisterObserver(this, -1);
+  }
   CMessageProcessor* own = m_pTakenApplicationProcessor;
   if (own == NULL) return;
   own->UnregisterObserver(this, -1);
   ALogger* logger = GetLogger();
   if (logger != NULL && logger->GetMessageProcessor() == own) logger->SetMessageProcessor(NULL);
+  own->ForgetHandler(this, this, logger);
   if (GetMessageProcessor() == own) SetMessageProcessor(NULL);
   m_pTakenApplicationProcessor = NULL;
   m_bApplicationProcessorStarted.store(false);
-  CMessageProcessor::Release(own->GetResourceName());
+  // Freed only when no other application uses it any more.
+  CMessageProcessor::GiveBackShared(own);
 }
 
 void AApplication::InitializeApplicationStates(const std::string& name) {
@@ -116,30 +128,37 @@ void AApplication::Trace(unsigned long logID, const char* text) {
 // Commands -----------------------------------------------------------------
 
 long AApplication::Initialize() {
+  std::lock_guard<std::recursive_mutex> lifecycle(m_LifecycleLock);
   AApplicationState* state = GetState();
   return state == NULL ? 0 : state->Initialize(this);
 }
 
 long AApplication::Start() {
+  std::lock_guard<std::recursive_mutex> lifecycle(m_LifecycleLock);
   AApplicationState* state = GetState();
   return state == NULL ? 0 : state->Start(this);
 }
 
 long AApplication::Open() {
   Trace(0xFF050012, "AApplication::Open()");
+  std::lock_guard<std::recursive_mutex> lifecycle(m_LifecycleLock);
   AApplicationState* state = GetState();
   return state == NULL ? 0 : state->Open(this);
 }
 
 long AApplication::Close() {
   Trace(0xFF050002, "AApplication::Close()");
+  std::lock_guard<std::recursive_mutex> lifecycle(m_LifecycleLock);
   AApplicationState* state = GetState();
   return state == NULL ? 0 : state->Close(this);
 }
 
 long AApplication::Stop() {
   Trace(0xFF050001, "AApplication::Stop()");
-  SetStateToStopping();
+  {
+    std::lock_guard<std::recursive_mutex> lifecycle(m_LifecycleLock);
+    SetStateToStopping();
+  }
   return OnStop();
 }
 
@@ -152,6 +171,7 @@ long AApplication::HandleMessage(CMessage* message) {
     logger->LogMessage(0xFF05000F, LOG_LEVEL_INFO, "AApplication::HandleMessage(): 0x%08x, %s",
                        static_cast<unsigned int>(messageID), name.c_str());
   }
+  std::lock_guard<std::recursive_mutex> lifecycle(m_LifecycleLock);
   AApplicationState* state = GetState();
   AMessageSource* source = message->GetMessageSource();
   AObserverSubject* subject = dynamic_cast<AObserverSubject*>(source);
@@ -296,7 +316,8 @@ long AApplication::OpenManagedObjects() {
 
 long AApplication::CloseManagedObjects() {
   const std::list<AManagedObject*> objects = CopyManagedObjects();
-  if (objects.empty()) return PrimStop();
+  // Closed already (a Close after another Stop): no object will notify.
+  if (objects.empty() || AreManagedObjectsClosed()) return PrimStop();
   for (std::list<AManagedObject*>::const_reverse_iterator it = objects.rbegin(); it != objects.rend(); ++it) {
     if (*it == NULL) continue;
     (*it)->RegisterObserver(this, NOTIFY_MANAGED_OBJECT_CLOSED);
@@ -308,7 +329,9 @@ long AApplication::CloseManagedObjects() {
 void AApplication::StopApplicationProcessor(CMessageProcessor* processor) {
   ALogger* logger = GetLogger();
   if (logger != NULL && logger->GetMessageProcessor() == processor) logger->SetMessageProcessor(NULL);
-  processor->Stop();
+  // Not waited for: the stop is reported to this application, maybe on the
+  // worker, which may need the lifecycle lock held here.
+  processor->RequestStop();
 }
 
 long AApplication::PrimStop() {
@@ -332,7 +355,10 @@ long AApplication::PrimStop() {
 // Lifecycle steps --------------------------------------------------------------
 
 long AApplication::PrimInitialize() {
-  CMessageProcessor* own = CMessageProcessor::Instance(0, "APP_PROCESSOR", this);
+  // Taken once, however often a failed initialisation is tried again.
+  CMessageProcessor* own = m_pTakenApplicationProcessor != NULL
+                               ? m_pTakenApplicationProcessor
+                               : CMessageProcessor::TakeShared(0, "APP_PROCESSOR", this);
   if (own == NULL) return FW_ERR_APP_STATE_INITIALIZE;
   m_pTakenApplicationProcessor = own;
   SetMessageProcessor(own);
@@ -347,7 +373,7 @@ long AApplication::PrimStart() {
   CMessageProcessor* own = GetMessageProcessor();
   if (own == NULL) {
     // Released meanwhile: take it from the registry again.
-    own = CMessageProcessor::Instance(0, "APP_PROCESSOR", this);
+    own = CMessageProcessor::TakeShared(0, "APP_PROCESSOR", this);
     if (own == NULL) return FW_ERR_APP_STATE_START;
     m_pTakenApplicationProcessor = own;
     SetMessageProcessor(own);

@@ -106,10 +106,14 @@ class ORBELIN_API AApplication : public AManagedObject {
   /// Sets the name, makes the eight states and enters Uninitialized.
   void InitializeApplicationStates(const std::string& name);
 
-  /// Gives back the APP_PROCESSOR this application took (its worker joined)
-  /// and unbinds it from the logger; the destructor does it too. A concrete
-  /// application whose processor may still run calls it first in its own
-  /// destructor, so no message reaches the object while it is destroyed.
+  /// Detaches the application from everything that could still reach it:
+  /// it leaves the observer lists of APP_PROCESSOR, of its managed objects
+  /// and of the processors it tracks; its waiting messages are dropped and
+  /// the worker is out of its handlers when this returns; APP_PROCESSOR is
+  /// unbound from the logger and given back (freed, its worker joined, when
+  /// no other application uses it). The destructor does it too, but only a
+  /// concrete application's own destructor can do it before the concrete
+  /// part goes: each calls it first.
   void ReleaseApplicationProcessor();
 
   /// A trace line at the info level, when there is a logger.
@@ -146,6 +150,10 @@ class ORBELIN_API AApplication : public AManagedObject {
   // Both lists are read on processor threads while the caller's thread may
   // change them.
   mutable std::mutex m_ListLock;
+  // Serialises the lifecycle's commands and the state changes of the
+  // notifications; re-entrant, since a step may lead to another on the same
+  // thread. Never held while waiting for another thread.
+  std::recursive_mutex m_LifecycleLock;
   // APP_PROCESSOR has a worker that will report its stop.
   std::atomic<bool> m_bApplicationProcessorStarted;
   // APP_PROCESSOR as this application took it from the registry; the

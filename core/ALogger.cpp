@@ -163,6 +163,8 @@ int ALogger::FindOtherLogParametersFieldSize() {
   }
   if (HasOption(OPTION_LOG_ID)) size += d + 11;
   size += 2;
+  // Read by every insertion, on whichever thread logs: set under the same lock.
+  CScopeLockSyncronization guard(m_pPendingSyncronization);
   m_iOtherLogParametersFieldSize = size;
   return size;
 }

@@ -16,8 +16,9 @@ class ASyncronizationClass;
 class CLogConfiguration;
 class CLoggerMessageData;
 
-/// Log levels: the argument of LogMessage and a logger's filter.
-enum _EnumLogLevelType {
+/// Log levels: the argument of LogMessage and a logger's filter. The fixed
+/// type makes every int a valid value: a level above 5 lets everything pass.
+enum _EnumLogLevelType : int {
   LOG_LEVEL_NONE = 0,
   LOG_LEVEL_ERR = 1,
   LOG_LEVEL_WRN = 2,

@@ -11,8 +11,9 @@ namespace CoreFW {
 
 class AApplication;
 
-/// How a managed-object operation was called.
-enum _EnumFunctionCallType { FUNCTION_CALL_SYNCRONOUS = 0, FUNCTION_CALL_ASYNCRONOUS = 1 };
+/// How a managed-object operation was called. The fixed type makes every
+/// int a valid value (named "" by GetFunctionCallTypeString).
+enum _EnumFunctionCallType : int { FUNCTION_CALL_SYNCRONOUS = 0, FUNCTION_CALL_ASYNCRONOUS = 1 };
 
 /// A message handler and observer subject that its application initialises,
 /// opens and closes; the application keeps the open flag.

@@ -16,6 +16,10 @@ class ORBELIN_API AObjectPoolClass {
   template <class T>
   friend class CPoolObject;
 
+ protected:
+  // The first virtual slot of every pooled class; the pool deletes through it.
+  virtual ~AObjectPoolClass();
+
  public:
   AObjectPoolClass(const AObjectPoolClass& other) : m_bPooled(other.m_bPooled), m_bFree(false) {}
   AObjectPoolClass& operator=(const AObjectPoolClass& other) {
@@ -29,7 +33,6 @@ class ORBELIN_API AObjectPoolClass {
 
  protected:
   AObjectPoolClass() : m_bPooled(false), m_bFree(false) { ReleaseAObjectPoolClassData(); }
-  virtual ~AObjectPoolClass();
 
   void SetPooled(bool pooled) { m_bPooled = pooled; }
   /// The reset hook; the pooled flag survives every reset.

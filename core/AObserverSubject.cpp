@@ -40,15 +40,34 @@ CMessage* NotificationFor(long notificationID, AMessageHandler* observer, AMessa
 
 }  // namespace
 
+struct AObserverSubject::Life {
+  explicit Life(ASyncronizationClass* syncronization) : lock(syncronization), alive(true) {}
+  ~Life() { delete lock; }
+  ASyncronizationClass* lock;
+  bool alive;  // read and written under the lock
+};
+
 AObserverSubject::AObserverSubject() : AMessageSource(), m_NotificationMap(), m_pSyncronizationObject(NULL) {
   CSyncronizationClassFactory* factory = CSyncronizationClassFactory::Instance();
   if (factory != NULL) m_pSyncronizationObject = factory->CreateSyncronizationObject(SYNC_FW_CRITICAL_SECTION, "");
+  try {
+    m_pLife = std::make_shared<Life>(m_pSyncronizationObject);
+  } catch (...) {
+    // Without it the lock stays the subject's own.
+  }
 }
 
 AObserverSubject::~AObserverSubject() {
   ReleaseNotificationMap();
-  delete m_pSyncronizationObject;
+  if (m_pLife) {
+    // A walk still running on this thread holds the lock: it frees it.
+    CScopeLockSyncronization guard(m_pSyncronizationObject);
+    m_pLife->alive = false;
+  } else {
+    delete m_pSyncronizationObject;
+  }
   m_pSyncronizationObject = NULL;
+  m_pLife.reset();
 }
 
 AObserverSubject::ObserverList::iterator AObserverSubject::FindObserver(ObserverList& list, AMessageHandler* observer) {
@@ -122,6 +141,8 @@ bool AObserverSubject::IsRegistered(long notificationID, const ObserverPair& pai
 }
 
 void AObserverSubject::DirectNotifyObservers(long notificationID, AMessageData* data) {
+  // Declared before the guard, so the lock is unlocked before it may go.
+  std::shared_ptr<Life> life = m_pLife;
   CScopeLockSyncronization guard(m_pSyncronizationObject);
   NotificationMap::iterator found = m_NotificationMap.find(notificationID);
   if (found == m_NotificationMap.end()) return;
@@ -136,9 +157,18 @@ void AObserverSubject::DirectNotifyObservers(long notificationID, AMessageData* 
     if (it != pairs.begin() && !IsRegistered(notificationID, *it)) continue;
     CMessage* message = NotificationFor(notificationID, it->first, data, this);
     if (message == NULL) continue;
-    MessageReleaser releaser(message);
-    it->second->HandleMessage(message);
+    {
+      MessageReleaser releaser(message);
+      it->second->HandleMessage(message);
+    }
+    if (life && !life->alive) return;  // deleted by that observer
   }
+}
+
+AObserverSubject::ObserverList AObserverSubject::GetObservers(long notificationID) {
+  CScopeLockSyncronization guard(m_pSyncronizationObject);
+  NotificationMap::iterator found = m_NotificationMap.find(notificationID);
+  return found == m_NotificationMap.end() ? ObserverList() : *found->second;
 }
 
 void AObserverSubject::ReleaseNotificationMap() {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <list>
 #include <map>
+#include <memory>
 #include <utility>
 
 #include "AMessageSource.h"
@@ -43,10 +44,14 @@ class ORBELIN_API AObserverSubject : public AMessageSource {
   void NotifyObservers(long notificationID, AMessageData* data);
   /// Calls each pair's target at once on this thread, each with its own copy
   /// of `data`. Observers may register or unregister meanwhile: a pair
-  /// removed during the walk is not called.
+  /// removed during the walk is not called. A target may even delete the
+  /// subject: the walk then ends without touching it again.
   void DirectNotifyObservers(long notificationID, AMessageData* data);
   /// Removes every list.
   void ReleaseNotificationMap();
+  /// A copy of the ID's pairs in list order; empty for an unknown ID. For a
+  /// subject that builds its notification messages itself.
+  ObserverList GetObservers(long notificationID);
 
  protected:
   AObserverSubject();
@@ -57,8 +62,12 @@ class ORBELIN_API AObserverSubject : public AMessageSource {
   /// Whether the pair is still in the ID's list.
   bool IsRegistered(long notificationID, const ObserverPair& pair);
 
+  // The lock, and whether the subject still exists, outlive a subject
+  // deleted from its own direct notification: the walk holds them.
+  struct Life;
   NotificationMap m_NotificationMap;
   ASyncronizationClass* m_pSyncronizationObject;
+  std::shared_ptr<Life> m_pLife;
 };
 
 }  // namespace CoreFW

@@ -6,8 +6,9 @@
 
 namespace CoreFW {
 
-/// The kinds of lock the factory makes.
-enum _EnumSyncronizationClassType {
+/// The kinds of lock the factory makes. The fixed type makes every int a
+/// valid value; the factory makes nothing for the others.
+enum _EnumSyncronizationClassType : int {
   SYNC_FW_NO_SYNCRONIZATION = 0,
   SYNC_FW_CRITICAL_SECTION = 1,
   SYNC_FW_MUTEX = 2,

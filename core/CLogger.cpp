@@ -189,10 +189,16 @@ void CLogger::Release() {
   Close();
   ReleaseNotificationMap();
   {
-    // A registered logger leaves the registry, so its name can be used again.
+    // A registered logger leaves the registry, so its name can be used
+    // again. It is found as itself: it may have been renamed since.
     CScopeLockSyncronization guard(m_pSingletonLoggerSyncObject);
-    std::map<std::string, CLogger*>::iterator found = m_LoggerResourceNameMap.find(GetResourceName());
-    if (found != m_LoggerResourceNameMap.end() && found->second == this) m_LoggerResourceNameMap.erase(found);
+    for (std::map<std::string, CLogger*>::iterator it = m_LoggerResourceNameMap.begin();
+         it != m_LoggerResourceNameMap.end(); ++it) {
+      if (it->second == this) {
+        m_LoggerResourceNameMap.erase(it);
+        break;
+      }
+    }
   }
   ReleaseParameters();
   CPoolObject<CLogger>::Release(this);
@@ -228,13 +234,20 @@ long CLogger::LogMessage(unsigned long logId, _EnumLogLevelType level, const cha
     delete[] text;
     return FW_ERR_LOGGER_NULL_LOGGER_MESSAGE_DATA_OBJECT;
   }
-  if (UsesProcessor()) {
-    // The message takes the entry's reference; a post that fails leaves
-    // the entry to be written here.
+  CMessageProcessor* processor = GetMessageProcessor();
+  if (processor != NULL && processor->IsRunning()) {
+    // The message takes the entry's reference. The processor refuses it
+    // once its worker would not reach it (a stop is queued): the entry is
+    // then written here, as when the post fails.
     entry->Copy();
-    if (PostToSelf(CMD_LOGGER_LOG_ENTRY, MESSAGE_TYPE_COMMAND, entry) == 0) {
+    CMessage* message = CMessage::GetAvailable(CMD_LOGGER_LOG_ENTRY, MESSAGE_TYPE_COMMAND, this, entry, NULL);
+    if (message == NULL) {
+      entry->Release();
+    } else if (processor->PostWhileRunning(message) == 0) {
       entry->Release();
       return 0;
+    } else {
+      message->Release();
     }
   }
   long result = ProcessLogMessage(entry);

@@ -4,10 +4,10 @@
 #include <time.h>
 #include <unistd.h>
 
-#include <boost/thread/thread.hpp>
 #include <cstdarg>
 #include <cstdio>
 #include <new>
+#include <utility>
 
 #include "AApplication.h"
 #include "ALogger.h"
@@ -84,7 +84,6 @@ CMessageProcessor::CMessageProcessor()
       AMessageHandler(),
       AObserverSubject(),
       m_eProcessorState(PROCESSOR_STATE_STOPPED),
-      m_pThread(NULL),
       m_ulThreadID(0),
       m_MessageQueue(),
       m_uiQueueLength(0),
@@ -97,13 +96,11 @@ CMessageProcessor::CMessageProcessor()
       m_ulMessagesServed(0),
       m_llIdleStartSeconds(0),
       m_dIdleSeconds(0.0),
-      m_iWorkerSlot(WORKER_NONE),
       m_bQuitRequested(false),
       m_bStopRequested(false),
-      m_eDeferredRelease(DEFERRED_NONE),
-      m_bWorkerThreadKnown(false),
-      m_WorkerPthread(pthread_t()),
-      m_iEndWaiters(0) {
+      m_bThreadMade(false),
+      m_iSharedUsers(0),
+      m_Worker([this] { m_CountedSemaphore.Post(); }) {
   ReleaseCMessageProcessorData();
 }
 
@@ -131,8 +128,7 @@ void CMessageProcessor::ReleaseParameters() {
 // Only ever run while no worker exists (construction, or after the join).
 void CMessageProcessor::ReleaseCMessageProcessorData() {
   m_eProcessorState.store(PROCESSOR_STATE_STOPPED);
-  m_pThread = NULL;
-  m_iWorkerSlot.store(WORKER_NONE);
+  m_bThreadMade.store(false);
   m_ulThreadID.store(0);
   m_ulMessagesQueued.store(0);
   m_ulMessagesServed.store(0);
@@ -140,8 +136,6 @@ void CMessageProcessor::ReleaseCMessageProcessorData() {
   m_dIdleSeconds.store(0.0);
   m_bQuitRequested.store(false);
   m_bStopRequested.store(false);
-  m_eDeferredRelease.store(DEFERRED_NONE);
-  m_bWorkerThreadKnown.store(false);
 }
 
 // Registry ---------------------------------------------------------------
@@ -190,16 +184,46 @@ long CMessageProcessor::Release(const std::string& resourceName) {
     processor = found->second;
     m_MessageProcessorResourceNameMap.erase(found);
   }
-  if (processor->OnWorkerThread()) {
-    // A handler of the processor itself: the worker deletes it once its
-    // loop has ended.
-    processor->m_eDeferredRelease.store(DEFERRED_DELETE);
+  if (CWorkerThread::IsFrameworkWorkerThread()) {
+    // A worker never waits for a worker (its own, or another that may be
+    // releasing this one's): the loop is told to end and the reaper deletes
+    // the processor, joining its worker.
     processor->m_bQuitRequested.store(true);
+    processor->m_Worker.RequestStop();
+    CWorkerThread::Defer([processor] { delete processor; });
     return 0;
   }
   // Deleted outside the registry lock: the destructor joins the worker.
   delete processor;
   return 0;
+}
+
+CMessageProcessor* CMessageProcessor::TakeShared(unsigned long resourceID, const std::string& resourceName,
+                                                 AApplication* application) {
+  CScopeLockSyncronization guard(m_pSingletonMessageProcessorSyncObject);
+  CMessageProcessor* processor = Instance(resourceID, resourceName, application);
+  if (processor != NULL) ++processor->m_iSharedUsers;
+  return processor;
+}
+
+void CMessageProcessor::GiveBackShared(CMessageProcessor* processor) {
+  if (processor == NULL) return;
+  {
+    CScopeLockSyncronization guard(m_pSingletonMessageProcessorSyncObject);
+    if (--processor->m_iSharedUsers > 0) return;
+    std::map<std::string, CMessageProcessor*>::iterator found =
+        m_MessageProcessorResourceNameMap.find(processor->GetResourceName());
+    // Released by name meanwhile: not ours to free any more.
+    if (found == m_MessageProcessorResourceNameMap.end() || found->second != processor) return;
+    m_MessageProcessorResourceNameMap.erase(found);
+  }
+  if (CWorkerThread::IsFrameworkWorkerThread()) {
+    processor->m_bQuitRequested.store(true);
+    processor->m_Worker.RequestStop();
+    CWorkerThread::Defer([processor] { delete processor; });
+    return;
+  }
+  delete processor;
 }
 
 void CMessageProcessor::ReleaseStaticSyncronizationObject() {
@@ -228,22 +252,23 @@ CMessageProcessor* CMessageProcessor::GetAvailable(unsigned long resourceID, con
 
 void CMessageProcessor::Release() {
   ReleaseNotificationMap();
-  if (OnWorkerThread()) {
-    m_eDeferredRelease.store(DEFERRED_POOL_RELEASE);
+  if (CWorkerThread::IsFrameworkWorkerThread()) {
+    // Carried out by the reaper, which may wait for the worker to end.
     m_bQuitRequested.store(true);
+    m_Worker.RequestStop();
+    CWorkerThread::Defer([this] { FinishPoolRelease(); });
     return;
   }
+  FinishPoolRelease();
+}
+
+void CMessageProcessor::FinishPoolRelease() {
   ReleaseThreadAndQueueResources();
   ReleaseParameters();
   CPoolObject<CMessageProcessor>::Release(this);
 }
 
 // Worker lifetime ----------------------------------------------------------
-
-bool CMessageProcessor::OnWorkerThread() const {
-  return m_bWorkerThreadKnown.load(std::memory_order_acquire) &&
-         pthread_equal(m_WorkerPthread.load(std::memory_order_relaxed), pthread_self()) != 0;
-}
 
 bool CMessageProcessor::LoopGoesOn() const {
   return m_eProcessorState.load(std::memory_order_acquire) == PROCESSOR_STATE_RUNNING &&
@@ -254,40 +279,20 @@ bool CMessageProcessor::IsStopping() const {
   return m_bStopRequested.load() || m_bQuitRequested.load() || m_eProcessorState.load() == PROCESSOR_STATE_STOPPING;
 }
 
-bool CMessageProcessor::WaitForWorkerEnd(std::unique_lock<std::mutex>& lock) {
-  ++m_iEndWaiters;
-  bool ended = m_WorkerEnded.wait_for(lock, std::chrono::milliseconds(STOP_WAIT_MILLISECONDS),
-                                      [this] { return m_iWorkerSlot.load() != WORKER_LIVE || !IsStopping(); });
-  if (--m_iEndWaiters == 0) m_WorkerEnded.notify_all();
-  return ended;
-}
-
 long CMessageProcessor::Start() { return StartProcessorThread(); }
 
 long CMessageProcessor::StartProcessorThread() {
   long result = 0;
-  for (;;) {
-    int slot = m_iWorkerSlot.load(std::memory_order_acquire);
-    if (slot == WORKER_LIVE) {
-      if (!IsStopping()) return 0;
-      // A stopping worker cannot end while its own thread waits for it.
-      if (OnWorkerThread()) {
-        result = FW_ERR_MSG_PROC_PROCESSOR_NOT_CREATED;
-        break;
-      }
-      std::unique_lock<std::mutex> lock(m_WorkerMutex);
-      if (!WaitForWorkerEnd(lock)) {
-        result = FW_ERR_MSG_PROC_PROCESSOR_NOT_CREATED;
-        break;
-      }
-      continue;
-    }
-    // One compare-exchange decides which Start makes the worker.
-    if (m_iWorkerSlot.compare_exchange_strong(slot, WORKER_LIVE, std::memory_order_acq_rel)) {
-      result = LaunchWorker();
-      break;
+  if (m_Worker.IsRunning()) {
+    if (!IsStopping()) return 0;
+    // The old worker is on its way out. A worker thread may not wait for it
+    // (it may be that very worker).
+    if (CWorkerThread::IsFrameworkWorkerThread() ||
+        m_Worker.WaitForEnd(STOP_WAIT_MILLISECONDS) != CWorkerThread::WORKER_ENDED) {
+      result = FW_ERR_MSG_PROC_PROCESSOR_NOT_CREATED;
     }
   }
+  if (result == 0) result = LaunchWorker();
   ALogger* logger = GetLogger();
   if (result != 0 && logger != NULL) {
     logger->LogMessage(
@@ -299,92 +304,73 @@ long CMessageProcessor::StartProcessorThread() {
 }
 
 long CMessageProcessor::LaunchWorker() {
-  std::lock_guard<std::mutex> guard(m_WorkerMutex);
-  // An old worker has ended already; its thread only needs collecting.
-  boost::thread* old = m_pThread;
-  m_pThread = NULL;
-  if (old != NULL) {
-    old->join();
-    delete old;
+  std::lock_guard<std::mutex> guard(m_StartLock);
+  // Another Start won meanwhile.
+  if (m_Worker.IsRunning()) return IsStopping() ? FW_ERR_MSG_PROC_PROCESSOR_NOT_CREATED : 0;
+  std::deque<AMessage*> stale;
+  {
+    // The stop commands still queued were meant for the worker that has
+    // ended: the new one must not end on them.
+    CScopeLockSyncronization queue(m_pQueueSyncronizationObject);
+    std::deque<AMessage*> kept;
+    for (AMessage* message : m_MessageQueue) {
+      if (message != NULL && message->GetMessageID() == CMD_MESSAGE_PROCESSOR_STOP &&
+          message->GetMessageHandler() == this) {
+        stale.push_back(message);
+      } else {
+        kept.push_back(message);
+      }
+    }
+    m_MessageQueue.swap(kept);
+    m_uiQueueLength.store(m_MessageQueue.size(), std::memory_order_release);
+    m_bStopRequested.store(false);
   }
+  for (AMessage* message : stale) message->Release();
   m_bQuitRequested.store(false);
-  m_bStopRequested.store(false);
   m_eProcessorState.store(PROCESSOR_STATE_STOPPED);
   StartIdleSpan(NowSeconds());
-  boost::thread* thread = NULL;
-  try {
-    thread = new (std::nothrow) boost::thread(CMessageProcessorThreadFunction(this));
-  } catch (...) {
-    thread = NULL;
-  }
-  if (thread == NULL) {
-    m_iWorkerSlot.store(WORKER_NONE);
-    m_WorkerEnded.notify_all();
-    return FW_ERR_MSG_PROC_PROCESSOR_NOT_CREATED;
-  }
-  m_pThread = thread;
-  m_WorkerEnded.notify_all();
+  if (!m_Worker.Start(CMessageProcessorThreadFunction(this))) return FW_ERR_MSG_PROC_PROCESSOR_NOT_CREATED;
+  m_bThreadMade.store(true);
   return 0;
 }
 
 void CMessageProcessor::JoinWorker() {
-  boost::thread* thread = NULL;
-  {
-    std::lock_guard<std::mutex> guard(m_WorkerMutex);
-    thread = m_pThread;
-    m_pThread = NULL;
-  }
-  if (thread == NULL) {
-    m_eProcessorState.store(PROCESSOR_STATE_STOPPED);
-    return;
-  }
+  const bool made = m_bThreadMade.load();
   m_bQuitRequested.store(true);
-  m_eProcessorState.store(PROCESSOR_STATE_STOPPING);
-  m_CountedSemaphore.Post();
-  if (OnWorkerThread()) {
-    thread->detach();  // cannot join itself; the callers defer instead
-  } else {
-    thread->join();
-  }
-  delete thread;
-  m_iWorkerSlot.store(WORKER_NONE);
-  m_eProcessorState.store(PROCESSOR_STATE_STOPPING);
+  if (made) m_eProcessorState.store(PROCESSOR_STATE_STOPPING);
+  m_Worker.RequestStop();
+  m_Worker.Join();
+  m_eProcessorState.store(made ? PROCESSOR_STATE_STOPPING : PROCESSOR_STATE_STOPPED);
 }
 
-void CMessageProcessor::EndWorker() {
-  int deferred = m_eDeferredRelease.load();
-  if (deferred == DEFERRED_NONE) {
-    std::lock_guard<std::mutex> guard(m_WorkerMutex);
-    m_bWorkerThreadKnown.store(false);
-    m_iWorkerSlot.store(WORKER_ENDED);
-    m_WorkerEnded.notify_all();
-    return;
-  }
-  // The release was asked for on this thread, so nobody joins it: the
-  // thread object is let go and the release done here.
-  boost::thread* self = NULL;
+void CMessageProcessor::ForgetHandler(AMessageHandler* handler, AApplication* application, ALogger* logger) {
+  std::deque<AMessage*> dropped;
+  const bool own = OnWorkerThread();
+  std::unique_lock<std::mutex> pass(m_PassLock, std::defer_lock);
+  // Off the worker's thread this waits until the worker is between
+  // messages; on it, the worker is this very call.
+  if (!own) pass.lock();
   {
-    std::unique_lock<std::mutex> lock(m_WorkerMutex);
-    self = m_pThread;
-    m_pThread = NULL;
-    m_iWorkerSlot.store(WORKER_NONE);
-    m_bWorkerThreadKnown.store(false);
-    // A Stop or Start waiting on another thread must be out before the
-    // processor goes.
-    m_WorkerEnded.notify_all();
-    m_WorkerEnded.wait(lock, [this] { return m_iEndWaiters == 0; });
+    CScopeLockSyncronization queue(m_pQueueSyncronizationObject);
+    std::deque<AMessage*>* lists[] = {&m_MessageQueue, &m_WorkerBatch};
+    for (std::deque<AMessage*>* list : lists) {
+      std::deque<AMessage*> kept;
+      for (AMessage* message : *list) {
+        if (message != NULL && message->GetMessageHandler() == handler) {
+          dropped.push_back(message);
+        } else {
+          kept.push_back(message);
+        }
+      }
+      list->swap(kept);
+    }
+    m_uiQueueLength.store(m_MessageQueue.size(), std::memory_order_release);
+    m_uiBatchLength.store(m_WorkerBatch.size(), std::memory_order_release);
+    if (application != NULL && GetApplication() == application) SetApplication(NULL);
+    if (logger != NULL && GetLogger() == logger) SetLogger(NULL);
   }
-  if (self != NULL) {
-    self->detach();
-    delete self;
-  }
-  if (deferred == DEFERRED_DELETE) {
-    delete this;
-    return;
-  }
-  ReleaseThreadAndQueueResources();
-  ReleaseParameters();
-  CPoolObject<CMessageProcessor>::Release(this);
+  if (pass.owns_lock()) pass.unlock();
+  for (AMessage* message : dropped) message->Release();
 }
 
 void CMessageProcessor::ReleaseThreadAndQueueResources() { ReleaseThreadAndQueueResources(true); }
@@ -412,22 +398,20 @@ void CMessageProcessor::ReleaseQueuedMessages(bool releaseMessages) {
 
 // Posting ----------------------------------------------------------------
 
+long CMessageProcessor::RequestStop() {
+  return Enqueue(CMessage::GetAvailable(CMD_MESSAGE_PROCESSOR_STOP, MESSAGE_TYPE_COMMAND, this, NULL, NULL), true,
+                 false);
+}
+
 long CMessageProcessor::Stop() {
-  CMessage* command = CMessage::GetAvailable(CMD_MESSAGE_PROCESSOR_STOP, MESSAGE_TYPE_COMMAND, this, NULL, NULL);
-  m_bStopRequested.store(true);
-  long result = PostMsg(command);
-  if (result != 0) {
-    m_bStopRequested.store(false);
-    return result;
-  }
-  // No wait on the worker's own thread, nor while the application is
-  // stopped: the worker runs no message then, the stop command included.
+  long result = RequestStop();
+  if (result != 0) return result;
+  // No wait on a worker thread (a worker never waits for a worker), nor
+  // while the application is stopped: the worker runs no message then, the
+  // stop command included.
   AApplication* application = GetApplication();
   bool applicationStopped = application != NULL && application->IsStopped();
-  if (!applicationStopped && !OnWorkerThread() && m_iWorkerSlot.load() == WORKER_LIVE) {
-    std::unique_lock<std::mutex> lock(m_WorkerMutex);
-    WaitForWorkerEnd(lock);
-  }
+  if (!applicationStopped && !CWorkerThread::IsFrameworkWorkerThread()) m_Worker.WaitForEnd(STOP_WAIT_MILLISECONDS);
   return result;
 }
 
@@ -438,10 +422,16 @@ long CMessageProcessor::PostCommand(AMessage* message) { return QueueMessage(mes
 long CMessageProcessor::QueueMessage(AMessage* message) { return QueueMessageByCountedSemaphoreAlgorithm(message); }
 
 long CMessageProcessor::QueueMessageByCountedSemaphoreAlgorithm(AMessage* message) {
+  return Enqueue(message, false, false);
+}
+
+long CMessageProcessor::Enqueue(AMessage* message, bool stopCommand, bool onlyWhileRunning) {
   if (message == NULL) return FW_ERR_MSG_PROC_NULL_MSG_OBJECT;
   bool wake = false;
   {
     CScopeLockSyncronization guard(m_pQueueSyncronizationObject);
+    if (onlyWhileRunning && (m_bStopRequested.load() || !LoopGoesOn())) return FW_ERR_MSG_PROC_PROCESSOR_NOT_CREATED;
+    if (stopCommand) m_bStopRequested.store(true);
     m_MessageQueue.push_back(message);
     m_uiQueueLength.store(m_MessageQueue.size(), std::memory_order_release);
     m_ulMessagesQueued.fetch_add(1, std::memory_order_relaxed);
@@ -477,9 +467,9 @@ void CMessageProcessor::StartIdleSpan(std::int64_t now) { m_llIdleStartSeconds.s
 
 void CMessageProcessor::ProcessQueue() {
   m_ulThreadID.store(CurrentThreadID());
-  m_WorkerPthread.store(pthread_self());
-  m_bWorkerThreadKnown.store(true, std::memory_order_release);
-  m_eProcessorState.store(PROCESSOR_STATE_RUNNING);
+  // A release that came first is kept: the loop never begins.
+  int stopped = PROCESSOR_STATE_STOPPED;
+  if (!m_bQuitRequested.load()) m_eProcessorState.compare_exchange_strong(stopped, PROCESSOR_STATE_RUNNING);
   ProcessQueueByCountedSemaphoreAlgorithm();
 }
 
@@ -496,15 +486,19 @@ void CMessageProcessor::ProcessQueueByCountedSemaphoreAlgorithm() {
       StartIdleSpan(idleStart);
       idleUnset = false;
     }
+    std::unique_lock<std::mutex> pass(m_PassLock);
     AApplication* application = GetApplication();
     if (application != NULL && application->IsStopped()) {
+      pass.unlock();
       // Nothing runs while the application is stopped; look again shortly.
       m_CountedSemaphore.TimedWait(kStoppedApplicationPauseMilliseconds);
       continue;
     }
+    pass.unlock();
     AMessage* message = NULL;
-    if (!TakeMessage(message)) continue;
+    if (!TakeMessage(message, pass)) continue;
     if (message == NULL) {
+      pass.unlock();
       if (!LoopGoesOn()) break;
       ALogger* logger = GetLogger();
       if (logger != NULL) {
@@ -521,6 +515,7 @@ void CMessageProcessor::ProcessQueueByCountedSemaphoreAlgorithm() {
     long messageID = message->GetMessageID();
     ExecuteMessage(message, messageID, name, id);
     ReleaseMessage(message, messageID, name, id);
+    pass.unlock();
     m_ulMessagesServed.store(m_ulMessagesServed.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
     if (IsPooled() && messageID != EVENT_MESSAGE_PROCESSOR_STARTED) break;
   }
@@ -528,28 +523,43 @@ void CMessageProcessor::ProcessQueueByCountedSemaphoreAlgorithm() {
   NotifyStopped();
 }
 
-bool CMessageProcessor::TakeMessage(AMessage*& message) {
-  if (m_WorkerBatch.empty()) {
+bool CMessageProcessor::TakeMessage(AMessage*& message, std::unique_lock<std::mutex>& pass) {
+  // Outside the locks the batch is only looked at through its length:
+  // ForgetHandler may change it under both.
+  if (m_uiBatchLength.load(std::memory_order_acquire) == 0) {
     for (int look = 0; look < kLooksBeforeSleep && m_uiQueueLength.load(std::memory_order_acquire) == 0; ++look) {
       if (!LoopGoesOn()) return false;
 #if defined(__x86_64__) || defined(__i386__)
       __builtin_ia32_pause();
 #endif
     }
-    CScopeLockSyncronization guard(m_pQueueSyncronizationObject);
-    if (m_MessageQueue.empty()) {
-      // Still empty: the next post wakes this worker.
-      m_bWorkerSleeping = true;
-    } else {
-      // Everything waiting at once: the posters meet the worker at the lock
-      // once per batch instead of once per message.
-      m_WorkerBatch.swap(m_MessageQueue);
-      m_uiBatchLength.store(m_WorkerBatch.size(), std::memory_order_release);
-      m_uiQueueLength.store(0, std::memory_order_release);
+    bool empty = false;
+    {
+      CScopeLockSyncronization guard(m_pQueueSyncronizationObject);
+      if (!m_WorkerBatch.empty()) {
+        // Nothing to fetch.
+      } else if (m_MessageQueue.empty()) {
+        // Still empty: the next post wakes this worker.
+        m_bWorkerSleeping = true;
+        empty = true;
+      } else {
+        // Everything waiting at once: the posters meet the worker at the lock
+        // once per batch instead of once per message.
+        m_WorkerBatch.swap(m_MessageQueue);
+        m_uiBatchLength.store(m_WorkerBatch.size(), std::memory_order_release);
+        m_uiQueueLength.store(0, std::memory_order_release);
+      }
+    }
+    if (empty) {
+      m_CountedSemaphore.Wait();
+      return false;
     }
   }
+  // The message is taken and run under the pass lock (ForgetHandler may
+  // have emptied the batch meanwhile).
+  pass.lock();
   if (m_WorkerBatch.empty()) {
-    m_CountedSemaphore.Wait();
+    pass.unlock();
     return false;
   }
   message = m_WorkerBatch.front();
@@ -559,8 +569,8 @@ bool CMessageProcessor::TakeMessage(AMessage*& message) {
 }
 
 void CMessageProcessor::ReturnWorkerBatch() {
-  if (m_WorkerBatch.empty()) return;
   CScopeLockSyncronization guard(m_pQueueSyncronizationObject);
+  if (m_WorkerBatch.empty()) return;
   m_MessageQueue.insert(m_MessageQueue.begin(), m_WorkerBatch.begin(), m_WorkerBatch.end());
   m_WorkerBatch.clear();
   m_uiBatchLength.store(0, std::memory_order_release);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <pthread.h>
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
@@ -12,12 +11,9 @@
 #include "AMessageHandler.h"
 #include "AObjectPoolClass.h"
 #include "AObserverSubject.h"
+#include "CWorkerThread.h"
 #include "FWCountedSemaphore.h"
 #include "OrbelinExport.h"
-
-namespace boost {
-class thread;
-}
 
 namespace CoreFW {
 
@@ -25,8 +21,8 @@ class AApplication;
 class ALogger;
 class AMessage;
 class ASyncronizationClass;
+class CLogger;
 class CMessage;
-class CMessageProcessorThreadFunction;
 template <class T>
 class CPoolObject;
 
@@ -48,11 +44,13 @@ enum _EnumProcessorState { PROCESSOR_STATE_STOPPED = 0, PROCESSOR_STATE_RUNNING 
 ///    their worker serves one message besides its start event, then ends.
 ///
 /// The worker is joined before the processor is freed or reused. A release
-/// asked for on the worker's own thread (from a handler) is carried out by
-/// the worker itself once its loop has ended.
+/// or a Stop asked for on any framework worker thread (a handler) never
+/// waits for a worker: the worker is told to end and the release is carried
+/// out by the reaper (CWorkerThread::Defer), which joins it.
 class ORBELIN_API CMessageProcessor : public AObjectPoolClass, public AMessageHandler, public AObserverSubject {
   friend class CPoolObject<CMessageProcessor>;
-  friend class CMessageProcessorThreadFunction;
+  friend class AApplication;
+  friend class CLogger;
 
  public:
   CMessageProcessor(const CMessageProcessor&) = delete;
@@ -78,12 +76,14 @@ class ORBELIN_API CMessageProcessor : public AObjectPoolClass, public AMessageHa
 
   /// Starts the worker. 0 when one runs afterwards (a second Start makes no
   /// second worker); after a Stop, waits for the old worker to end and starts
-  /// a new one. FW_ERR_MSG_PROC_PROCESSOR_NOT_CREATED when no worker could be
-  /// started, or the old one did not end in time.
+  /// a new one, which skips the stop commands queued before (however many).
+  /// FW_ERR_MSG_PROC_PROCESSOR_NOT_CREATED when no worker could be started,
+  /// or the old one had not ended (in time, or at all on a worker thread).
   long Start();
   /// Queues CMD_MESSAGE_PROCESSOR_STOP behind the waiting messages; then,
-  /// off the worker's thread and unless the application is stopped, waits
-  /// up to STOP_WAIT_MILLISECONDS for the worker to end. The queue's result.
+  /// on an ordinary thread and unless the application is stopped, waits up
+  /// to STOP_WAIT_MILLISECONDS for the worker to end (on a framework worker
+  /// thread it returns at once). The queue's result.
   long Stop();
 
   /// Queue on this processor itself.
@@ -131,38 +131,50 @@ class ORBELIN_API CMessageProcessor : public AObjectPoolClass, public AMessageHa
   void ReleaseThreadAndQueueResources(bool releaseMessages);
 
  private:
-  // What the worker does with the processor once its loop has ended.
-  enum DeferredRelease { DEFERRED_NONE = 0, DEFERRED_POOL_RELEASE = 1, DEFERRED_DELETE = 2 };
-  // The worker slot: no worker, a worker that may run, a worker that has
-  // ended and waits to be joined.
-  enum WorkerSlot { WORKER_NONE = 0, WORKER_LIVE = 1, WORKER_ENDED = 2 };
-
   void ReleaseParameters() override;
   void ReleaseCMessageProcessorData();
 
-  bool OnWorkerThread() const;
+  bool OnWorkerThread() const { return m_Worker.IsCurrentThread(); }
   bool LoopGoesOn() const;
   bool IsStopping() const;
-  bool WaitForWorkerEnd(std::unique_lock<std::mutex>& lock);
   long LaunchWorker();
   void JoinWorker();
   void ReleaseQueuedMessages(bool releaseMessages);
-  /// Called by the thread function after the loop; the last touch of the
-  /// processor on the worker thread.
-  void EndWorker();
+  /// The pooled release's work once no worker may run the processor any more.
+  void FinishPoolRelease();
+  /// Appends; with `stopCommand` the stop is marked pending under the same
+  /// lock; with `onlyWhileRunning` the message is refused (non-zero) unless
+  /// a worker runs and no stop is pending, so that the caller does its work
+  /// itself.
+  long Enqueue(AMessage* message, bool stopCommand, bool onlyWhileRunning);
+  /// Posts the logger's entries: refused once the worker would not reach them.
+  long PostWhileRunning(AMessage* message) { return Enqueue(message, false, true); }
+  /// Queues the stop command without waiting for the worker.
+  long RequestStop();
+  /// Forgets a handler that is going away: its waiting messages are released
+  /// unexecuted, the application and logger links are dropped when they are
+  /// these, and (off the worker's own thread) the call returns once the
+  /// worker runs no message of the handler any more.
+  void ForgetHandler(AMessageHandler* handler, AApplication* application, ALogger* logger);
+  /// For the applications sharing a registry processor: takes (and makes)
+  /// the named processor and counts the taker; gives back one use, freeing
+  /// the processor with the last.
+  static CMessageProcessor* TakeShared(unsigned long resourceID, const std::string& resourceName,
+                                       AApplication* application);
+  static void GiveBackShared(CMessageProcessor* processor);
   void ExecuteMessage(AMessage* message, long messageID, const std::string& name, unsigned long id);
   void ReleaseMessage(AMessage* message, long messageID, const std::string& name, unsigned long id);
   void NotifyStopped();
   void StartIdleSpan(std::int64_t now);
   /// The front message, or false after a wait when the queue was empty.
-  bool TakeMessage(AMessage*& message);
+  /// The message comes with `pass` locked.
+  bool TakeMessage(AMessage*& message, std::unique_lock<std::mutex>& pass);
   /// Puts the messages the worker took but did not run back in the queue.
   void ReturnWorkerBatch();
 
   static ASyncronizationClass* CreateRegistryLock();
 
   std::atomic<int> m_eProcessorState;
-  boost::thread* m_pThread;
   std::atomic<unsigned long> m_ulThreadID;
   std::deque<AMessage*> m_MessageQueue;
   // The queue's length, for the worker's look before it sleeps; changed
@@ -183,20 +195,22 @@ class ORBELIN_API CMessageProcessor : public AObjectPoolClass, public AMessageHa
   std::atomic<std::int64_t> m_llIdleStartSeconds;
   std::atomic<double> m_dIdleSeconds;
 
-  // The worker's lifetime: the slot decides Start races with one
-  // compare-exchange; the mutex guards the thread object and the wait for
-  // the worker's end.
-  std::atomic<int> m_iWorkerSlot;
+  // The worker's lifetime. The quit flag ends the loop for a release; the
+  // stop flag says a stop command is queued (set and cleared under the
+  // queue lock). The start lock serialises the launch of workers and is
+  // never held while waiting for one.
   std::atomic<bool> m_bQuitRequested;
   std::atomic<bool> m_bStopRequested;
-  std::atomic<int> m_eDeferredRelease;
-  std::atomic<bool> m_bWorkerThreadKnown;
-  std::atomic<pthread_t> m_WorkerPthread;
-  std::mutex m_WorkerMutex;
-  std::condition_variable m_WorkerEnded;
-  // Threads inside WaitForWorkerEnd; a worker that frees its own processor
-  // waits for them to leave first.
-  int m_iEndWaiters;
+  std::atomic<bool> m_bThreadMade;
+  std::mutex m_StartLock;
+  // Held by the worker while it reads the application and runs a message;
+  // ForgetHandler takes it (then the queue lock) to know the worker is not
+  // inside a message of the handler it forgets.
+  std::mutex m_PassLock;
+  // Applications using this registry processor (TakeShared); under the
+  // registry lock.
+  int m_iSharedUsers;
+  CWorkerThread m_Worker;
 
   static std::map<std::string, CMessageProcessor*> m_MessageProcessorResourceNameMap;
   static ASyncronizationClass* m_pSingletonMessageProcessorSyncObject;

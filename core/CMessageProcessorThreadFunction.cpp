@@ -5,9 +5,8 @@
 namespace CoreFW {
 
 void CMessageProcessorThreadFunction::operator()() const {
-  m_pMessageProcessor->ProcessQueue();
   // The last touch of the processor: it may be freed right after.
-  m_pMessageProcessor->EndWorker();
+  m_pMessageProcessor->ProcessQueue();
 }
 
 }  // namespace CoreFW

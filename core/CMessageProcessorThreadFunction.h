@@ -4,8 +4,7 @@ namespace CoreFW {
 
 class CMessageProcessor;
 
-/// The worker thread's function object: runs the processor's loop, then
-/// ends the worker. Stays inside the library.
+/// The worker thread's function object: runs the processor's loop. Stays inside the library.
 class CMessageProcessorThreadFunction {
  public:
   explicit CMessageProcessorThreadFunction(CMessageProcessor* processor) : m_pMessageProcessor(processor) {}

@@ -82,11 +82,12 @@ inline unsigned LeasePoolShard() {
 /// The shard of the calling thread, leased on its first pool operation and
 /// given back when it ends, so that threads running at the same time hold
 /// different shards (up to kPoolShardCount of them) however many came and
-/// went before. The number sits in the static thread storage of the
-/// libraries loaded with the program, so reading it needs no call into the
-/// dynamic loader.
+/// went before. The number has the default thread storage model of a shared
+/// library: the fixed static thread storage, which the loader does not always
+/// give back at unload, would run out for a program that loads and unloads the
+/// libraries again and again.
 inline unsigned CurrentPoolShard() {
-  static thread_local unsigned shard __attribute__((tls_model("initial-exec"))) = kPoolShardCount;
+  static thread_local unsigned shard = kPoolShardCount;
   if (shard == kPoolShardCount) shard = detail::LeasePoolShard();
   return shard;
 }

@@ -1,6 +1,5 @@
 #include "CTimerProcessor.h"
 
-#include <boost/thread/thread.hpp>
 #include <chrono>
 #include <cinttypes>
 #include <cstddef>
@@ -102,9 +101,10 @@ CTimerProcessor::CTimerProcessor(unsigned long resourceID, const std::string& re
       AObserverSubject(),
       m_pSyncronizationObject(CreateProcessorLock()),
       m_eRunState(PROCESSOR_STATE_STOPPED),
-      m_pTimerThread(NULL),
+      m_bThreadStarted(false),
       m_ulTimerWaitTimeInMSec(waitTimeMs),
-      m_bEnableLogFromTimerProcessorThread(false) {
+      m_bEnableLogFromTimerProcessorThread(false),
+      m_Worker([this] { SetStopping(PROCESSOR_STATE_STOPPING); }) {
   SetApplication(application);
 }
 
@@ -113,29 +113,18 @@ CTimerProcessor::CTimerProcessor()
       AObserverSubject(),
       m_pSyncronizationObject(CreateProcessorLock()),
       m_eRunState(PROCESSOR_STATE_STOPPED),
-      m_pTimerThread(NULL),
+      m_bThreadStarted(false),
       m_ulTimerWaitTimeInMSec(kDefaultWaitTimeInMSec),
-      m_bEnableLogFromTimerProcessorThread(false) {}
+      m_bEnableLogFromTimerProcessorThread(false),
+      m_Worker([this] { SetStopping(PROCESSOR_STATE_STOPPING); }) {}
 
 CTimerProcessor::~CTimerProcessor() {
-  boost::thread* thread = NULL;
-  {
-    CScopeLockSyncronization guard(m_pSyncronizationObject);
-    thread = m_pTimerThread;
-    m_pTimerThread = NULL;
-  }
-  SetStopping(thread != NULL ? PROCESSOR_STATE_STOPPING : PROCESSOR_STATE_STOPPED);
-  if (thread != NULL) {
-    // The loop reads this processor: it must have ended before the storage
-    // goes. A thread cannot wait for itself: run on the timer thread (from
-    // the stopped notification, after the loop) the destructor lets it go.
-    if (thread->get_id() == boost::this_thread::get_id()) {
-      thread->detach();
-    } else {
-      thread->join();
-    }
-    delete thread;
-  }
+  SetStopping(m_Worker.IsRunning() ? PROCESSOR_STATE_STOPPING : PROCESSOR_STATE_STOPPED);
+  // The loop reads this processor: it must have ended before the storage
+  // goes. Run on the timer thread (from the stopped notification, after the
+  // loop) the join goes to the reaper.
+  m_Worker.RequestStop();
+  m_Worker.Join();
   ReleaseTimerDataItems();
   delete m_pSyncronizationObject;
   m_pSyncronizationObject = NULL;
@@ -157,7 +146,10 @@ long CTimerProcessor::SetTimer(AMessageHandler* handler, long timerID, std::int6
   FWTimeB64 requestTime;
   FWGetTimeB64Often(requestTime);
   FWTimeB64 expiryTime;
-  CKvDateTime::AddDate(requestTime, 0, 0, 0, 0, 0, 0, intervalMs, expiryTime);
+  // An expiry that cannot be reckoned would fire at once: refused.
+  if (CKvDateTime::AddDate(requestTime, 0, 0, 0, 0, 0, 0, intervalMs, expiryTime) != DATE_TIME_SUCCESS) {
+    return FW_ERR_TIMER_PROC_TIMER_DATA_ITEM_NOT_CREATED;
+  }
 
   AMessageData* copy = data == NULL ? NULL : data->Copy();
   CTimerDataItem* item = CTimerDataItem::GetAvailable(handler, timerID, intervalMs, requestTime, expiryTime, copy);
@@ -272,13 +264,13 @@ long CTimerProcessor::StartTimerThread() {
   long result = FW_ERR_SUCCESS;
   {
     CScopeLockSyncronization guard(m_pSyncronizationObject);
-    if (m_pTimerThread == NULL) {
-      try {
-        m_pTimerThread = new (std::nothrow) boost::thread(CTimerProcessorThreadFunction(this));
-      } catch (...) {
-        m_pTimerThread = NULL;
+    if (!m_bThreadStarted) {
+      // Once only: a later Start, even after Stop, starts nothing.
+      if (m_Worker.Start(CTimerProcessorThreadFunction(this))) {
+        m_bThreadStarted = true;
+      } else {
+        result = FW_ERR_TIMER_PROC_PROCESSOR_NOT_CREATED;
       }
-      if (m_pTimerThread == NULL) result = FW_ERR_TIMER_PROC_PROCESSOR_NOT_CREATED;
     }
   }
   ALogger* logger = GetLogger();
@@ -357,15 +349,8 @@ bool CTimerProcessor::ProcessEarliestTimer(bool& sleepNext, const std::string& n
     }
   }
   ALogger* logger = GetLogger();
-  if (item == NULL) {
-    if (m_eRunState.load() != PROCESSOR_STATE_RUNNING) return false;
-    if (logger != NULL) {
-      logger->LogMessage(0xFF060002, LOG_LEVEL_ERR,
-                         "CTimerProcessor::ProcessTimerData():ERR\tNULL Timer Data Object In Resource: %s ( %lu )\t",
-                         name.c_str(), id);
-    }
-    return true;
-  }
+  // A kill emptied the tree since the loop looked: the next pass, silently.
+  if (item == NULL) return true;
   if (!due) {
     sleepNext = true;
     if (waiting && logger != NULL) {

@@ -12,6 +12,7 @@
 #include "CMessageProcessor.h"
 #include "CSortedBinaryTree.h"
 #include "CTimerDataItem.h"
+#include "CWorkerThread.h"
 #include "OrbelinExport.h"
 
 // The tree of timer items and its exported helpers are instantiated once, in
@@ -21,10 +22,6 @@ extern template class ORBELIN_API CoreFW::CStack<CoreFW::CBinaryTreeNode<CoreFW:
 extern template class ORBELIN_API CoreFW::ABinaryTreeIterator<CoreFW::CTimerDataItem>;
 extern template class ORBELIN_API CoreFW::CPostOrderBinaryTreeIterator<CoreFW::CTimerDataItem>;
 extern template class ORBELIN_API CoreFW::CSortedBinaryTree<CoreFW::CTimerDataItem>;
-
-namespace boost {
-class thread;
-}
 
 namespace CoreFW {
 
@@ -135,13 +132,15 @@ class ORBELIN_API CTimerProcessor : public AMessageTarget, public AObserverSubje
 
   ASyncronizationClass* m_pSyncronizationObject;
   std::atomic<int> m_eRunState;
-  boost::thread* m_pTimerThread;
+  // Set once the thread is made, under the processor's lock.
+  bool m_bThreadStarted;
   std::atomic<unsigned long> m_ulTimerWaitTimeInMSec;
   CSortedBinaryTree<CTimerDataItem> m_TimerTree;
   OwnerIndex m_TimersByOwner;
   std::atomic<bool> m_bEnableLogFromTimerProcessorThread;
   std::mutex m_WakeMutex;
   std::condition_variable m_WakeCondition;
+  CWorkerThread m_Worker;
 };
 
 }  // namespace CoreFW

@@ -140,8 +140,15 @@ std::string ASIPParser::GetQuotedString(const std::string& token, const std::str
   if (!enclosure.MayOpen(token) || !enclosure.IsOpenAtEnd(token)) return token;
   std::string item(token);
   std::string piece;
-  while (context != NULL && context->Next(piece, delimiter)) {
-    item += delimiter;
+  while (context != NULL) {
+    // The separators between the item and the next piece are joined as they
+    // stand in the text: the one that ended the item (just before the rest)
+    // and any run of them skipped before the piece.
+    const std::string rest = context->Rest();
+    if (rest.empty() || !context->Next(piece, delimiter)) break;
+    const std::string& text = context->GetText();
+    item += text[text.size() - rest.size() - 1];
+    item.append(rest, 0, rest.find_first_not_of(delimiter));
     item += piece;
     if (!enclosure.IsOpenAtEnd(item)) break;
   }

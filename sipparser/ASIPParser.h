@@ -44,8 +44,8 @@ class VANTREL_API ASIPParser : public CoreFW::AMessageData {
   /// Keeps a double-quoted item whole while a text is cut into items: when
   /// `token` ends inside a quoted string (quotes followed through the whole
   /// token, a backslash escaping the byte after it), further pieces of the
-  /// same tokenising are joined to it with `delimiter` until it no longer
-  /// does.
+  /// same tokenising are joined to it, with the separators that stand
+  /// between them in the text, until it no longer does.
   static std::string GetQuotedString(const std::string& token, const std::string& delimiter,
                                      CoreFW::FWTokenizer* context);
 

@@ -82,7 +82,6 @@ long ASIPParserListParser::Parse(const std::string& text) {
   if (text.empty()) return SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE;
   SIPItemScanner scanner(text, m_strParserStringDelimiter);
   std::string_view piece;
-  std::string joined;
   std::string item;
   // The element for the next item: taken before its item is cut, since only
   // elements that read an address in "<" and ">" keep a delimiter there.
@@ -98,7 +97,7 @@ long ASIPParserListParser::Parse(const std::string& text) {
     // Items reach their element without the blanks and tabs around them;
     // an item of blanks alone is skipped like a run of delimiters.
     const bool brackets = m_ElementKind != kElementPlain && m_ElementKind != kElementViaParm;
-    const std::string_view quoted = TrimBlanksAndTabs(scanner.JoinQuoted(piece, joined, brackets));
+    const std::string_view quoted = TrimBlanksAndTabs(scanner.JoinQuoted(piece, brackets));
     if (quoted.empty()) continue;
     parsed = true;
     long result;

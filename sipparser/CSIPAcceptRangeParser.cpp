@@ -47,7 +47,9 @@ long CSIPAcceptRangeParser::Parse(const std::string& value) {
     std::string_view::size_type slash = head.find('/');
     if (slash == std::string_view::npos) return SIP_PARSE_ERR_MEDIA_SUB_TYPE_NOT_DEFINED;
     if (slash == 0) return SIP_PARSE_ERR_MEDIA_TYPE_NOT_DEFINED;
-    if (slash + 1 == head.size()) return SIP_PARSE_ERR_MEDIA_SUB_TYPE_NOT_DEFINED;
+    // A subtype of blanks and tabs alone is none: it would end the written
+    // text, or stand before the ";", where a reader drops such blanks.
+    if (TrimBlanksAndTabs(head.substr(slash + 1)).empty()) return SIP_PARSE_ERR_MEDIA_SUB_TYPE_NOT_DEFINED;
     m_strMediaType.assign(head.substr(0, slash));
     m_strMediaSubType.assign(head.substr(slash + 1));
     return SIP_ERR_SUCCESS;

@@ -28,10 +28,13 @@ bool CSIPContactParser::GetContactStar() const { return m_bContactStar; }
 
 long CSIPContactParser::Parse(const std::string& value) {
   if (value.empty()) return SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE;
-  if (value == kContactStar) {
+  if (value == kContactStar && GetSIPParserList().empty()) {
     m_bContactStar = true;
     return SIP_ERR_SUCCESS;
   }
+  // The star is the whole value: the addresses would read with it as a
+  // list holding a "*", whose first element has no scheme.
+  if (m_bContactStar) return SIP_PARSE_ERR_SIP_SCHEME_NOT_FOUND;
   return ASIPParserListParser::Parse(value);
 }
 

@@ -18,7 +18,11 @@ class VANTREL_API CSIPContactParser : public ASIPParserListParser {
   void SetContactStar(bool star);
   bool GetContactStar() const;
 
-  /// Exactly "*" sets the star; any other value is read as a list.
+  /// Exactly "*" sets the star while the list holds no address; any other
+  /// value is read as a list. The star stands alone: with addresses held,
+  /// "*" is read as one more address, and with the star set, a list is
+  /// refused; both give SIP_PARSE_ERR_SIP_SCHEME_NOT_FOUND, as
+  /// "*, <sip:a@h>" does, and change nothing.
   long Parse(const std::string& value) override;
   /// "*" while the star is set, whatever the list holds; else the list.
   std::string ToString() const override;

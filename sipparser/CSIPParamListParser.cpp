@@ -89,12 +89,11 @@ long CSIPParamListParser::ParseItems(std::string_view text, bool& items) {
   if (text.empty()) return SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE;
   const std::string& nameValue = m_strParamAndValueDelimiter;
   SIPItemScanner scanner(text, m_strParametersDelimiter);
-  std::string joined;
   std::string_view piece;
   while (scanner.Next(piece)) {
     // A quoted string anywhere in the item may hold list delimiters: the
     // item takes the following pieces until the quotes close.
-    const std::string_view item = scanner.JoinQuoted(piece, joined);
+    const std::string_view item = scanner.JoinQuoted(piece);
     // An empty name/value delimiter splits nothing: every item is a flag.
     const std::size_t split = nameValue.empty()       ? npos
                               : nameValue.size() == 1 ? item.find(nameValue[0])

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <string_view>
 
 #include "CMessageData.h"
 #include "CSIPParamListParser.h"
@@ -116,12 +117,13 @@ long CSIPViaParmParser::ParseText(std::string_view viaParm) {
   if (firstSlash == begin) return SIP_PARSE_ERR_PROTOCOL_NAME_NOT_DEFINED;
   if (secondSlash == firstSlash + 1) return SIP_PARSE_ERR_PROTOCOL_VERSION_NOT_DEFINED;
 
-  // Only the ends of the transport-and-sent-by part lose their blanks; the
-  // sent-by keeps any further blank after the one that ends the transport.
-  const char* rest = secondSlash + 1;
-  const char* restEnd = semicolon;
-  while (rest != restEnd && *rest == ' ') ++rest;
-  while (restEnd != rest && restEnd[-1] == ' ') --restEnd;
+  // Only the ends of the transport-and-sent-by part lose their blanks and
+  // tabs, as a header line's ends do; the sent-by keeps any further blank
+  // after the one that ends the transport.
+  const std::string_view restPart =
+      TrimBlanksAndTabs(std::string_view(secondSlash + 1, static_cast<std::size_t>(semicolon - secondSlash - 1)));
+  const char* const rest = restPart.empty() ? semicolon : restPart.data();
+  const char* const restEnd = rest + restPart.size();
   const char* const blank = std::find(rest, restEnd, ' ');
   if (blank == restEnd) return SIP_PARSE_ERR_INVALID_VIA_PARM;
   if (blank == rest) return SIP_PARSE_ERR_TRANSPORT_NOT_DEFINED;

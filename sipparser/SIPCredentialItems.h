@@ -80,12 +80,11 @@ long ParseCredentialItems(T& object, const SIPCredentialItem<T> (&items)[N], _En
   if (!FitsOptionalText(text.size())) return SIP_PARSE_ERR_TEXT_TOO_LONG;
   SIPItemScanner scanner(text, listDelimiter);
   std::string_view piece;
-  std::string joined;
   bool parsed = false;
   while (scanner.Next(piece)) {
     // An item that ends inside a quoted string takes the following pieces;
     // name and value are then read in place from the item.
-    const std::string_view item = scanner.JoinQuoted(piece, joined);
+    const std::string_view item = scanner.JoinQuoted(piece);
     const std::size_t split = item.find(nameValueDelimiter);
     std::string_view name(item);
     std::string_view value(item);

@@ -3,8 +3,8 @@
 // Cuts the text of a list into its items in place, for the list parsers that
 // run on every header: the tokenising of CoreFW::FWTokenScanner, plus quoted
 // items kept whole as ASIPParser::GetQuotedString keeps them, handing out
-// views into the text, so nothing is copied unless a quoted item has to be
-// joined. Internal to the library.
+// views into the text, so nothing is copied, not even a joined item.
+// Internal to the library.
 
 #include <cstddef>
 #include <cstdint>
@@ -129,25 +129,26 @@ class SIPItemScanner : public CoreFW::FWTokenScanner {
   SIPItemScanner(std::string_view text, const std::string& delimiters) : CoreFW::FWTokenScanner(text, delimiters) {}
 
   /// `item` itself, unless it ends inside a quoted string (or, with
-  /// `brackets`, inside "<" and ">"): then the following pieces are joined
-  /// to it in `joined`, each after the whole delimiter text, until nothing
-  /// is open at the end or the pieces run out, and the joined text is
-  /// returned. Quotes are followed through the whole item, so a later
-  /// quoted string holding a delimiter is kept whole too. A "<" that no ">"
-  /// closes keeps nothing together: `item` is returned as it was.
-  std::string_view JoinQuoted(std::string_view item, std::string& joined, bool brackets = false) {
+  /// `brackets`, inside "<" and ">"): then it runs on over the following
+  /// pieces, until nothing is open at its end or the pieces run out, and the
+  /// stretch of the text from the start of `item` to the end of the last
+  /// piece taken is returned, every separator between them kept as written.
+  /// Quotes are followed through the whole item, so a later quoted string
+  /// holding a delimiter is kept whole too. A "<" that no ">" closes keeps
+  /// nothing together: `item` is returned as it was. `item` must be the
+  /// piece this scanner gave last.
+  std::string_view JoinQuoted(std::string_view item, bool brackets = false) {
     SIPEnclosure enclosure(brackets);
     if (!enclosure.MayOpen(item)) return item;
-    std::string_view piece;
     if (!enclosure.IsOpenAtEnd(item)) return item;
     // Where the scan stands, for a "<" that turns out never to be closed.
     const CoreFW::FWTokenScanner before(*this);
-    if (!Next(piece)) return item;
-    joined.assign(item.data(), item.size());
-    do {
-      joined += GetDelimiters();
-      joined.append(piece.data(), piece.size());
-    } while (enclosure.IsOpenAtEnd(joined) && Next(piece));
+    std::string_view joined = item;
+    std::string_view piece;
+    while (Next(piece)) {
+      joined = std::string_view(item.data(), static_cast<std::size_t>(piece.data() + piece.size() - item.data()));
+      if (!enclosure.IsOpenAtEnd(joined)) break;
+    }
     if (enclosure.IsBracketed()) {
       // The pieces taken are items of their own again.
       static_cast<CoreFW::FWTokenScanner&>(*this) = before;

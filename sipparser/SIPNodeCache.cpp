@@ -31,10 +31,10 @@ struct Block {
 
 typedef std::list<ASIPParser*> ElementList;
 
-// What a thread keeps. Plain data in the static thread storage of the loaded
-// libraries, so a take or a give reads it without a call into the dynamic
-// loader; the thread's first give arranges for it to be freed at the
-// thread's end, after which nothing more is kept.
+// What a thread keeps. Plain data in the library's dynamic thread storage
+// (not the static block: a library that is loaded and unloaded many times
+// must not use that up); the thread's first give arranges for it to be freed
+// at the thread's end, after which nothing more is kept.
 struct KeptNodes {
   Block* head[kSteps];
   std::uint32_t count[kSteps];
@@ -45,7 +45,7 @@ struct KeptNodes {
   bool gone;
 };
 
-thread_local KeptNodes t_Kept __attribute__((tls_model("initial-exec")));
+thread_local KeptNodes t_Kept;
 
 // Frees what the thread keeps when it ends.
 struct KeptNodesEnd {

@@ -4,19 +4,23 @@
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
 #include <sys/ioctl.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
 #include <climits>
 #include <cstdint>
+#include <cstdio>
 #include <exception>
 #include <new>
 #include <utility>
 
+#include "AMessageHandler.h"
 #include "ASyncronizationClass.h"
 #include "CKvSocket.h"
 #include "CKvSocketData.h"
+#include "CMessage.h"
 #include "CMessageData.h"
 #include "CScopeLockSyncronization.h"
 #include "CSyncronizationClassFactory.h"
@@ -24,7 +28,67 @@
 
 namespace CoreFW {
 
+/// The mark shared by the notifications about one registration of a socket,
+/// counted: the notifier holds one reference while the registration lasts,
+/// each queued notification one more.
+class CKvSocketDelivery {
+ public:
+  static CKvSocketDelivery* Make() { return new (std::nothrow) CKvSocketDelivery(); }
+  CKvSocketDelivery(const CKvSocketDelivery&) = delete;
+  CKvSocketDelivery& operator=(const CKvSocketDelivery&) = delete;
+
+  void Retain() { m_lReferences.fetch_add(1, std::memory_order_relaxed); }
+  void Release() {
+    if (m_lReferences.fetch_sub(1, std::memory_order_acq_rel) == 1) delete this;
+  }
+  /// Whether a notification holds it too; exact while no new one can be made.
+  bool IsShared() const { return m_lReferences.load(std::memory_order_acquire) > 1; }
+  void Withdraw() { m_bWithdrawn.store(true, std::memory_order_release); }
+  bool IsWithdrawn() const { return m_bWithdrawn.load(std::memory_order_acquire); }
+
+ private:
+  CKvSocketDelivery() : m_lReferences(1), m_bWithdrawn(false) {}
+  ~CKvSocketDelivery() {}
+
+  std::atomic<long> m_lReferences;
+  std::atomic<bool> m_bWithdrawn;
+};
+
 namespace {
+
+/// A socket notification as the observer subject would post it, but carrying
+/// its registration's mark: one run after the socket was unregistered calls
+/// no handler. Not pooled: it lives as long as its mark's reference.
+class CKvSocketNotificationMessage : public CMessage {
+ public:
+  static CMessage* Make(long id, AMessageHandler* observer, AMessageData* data, AMessageSource* source,
+                        CKvSocketDelivery* delivery) {
+    CKvSocketNotificationMessage* message = new (std::nothrow) CKvSocketNotificationMessage(delivery);
+    if (message == NULL) return NULL;
+    message->SetMessageID(id);
+    message->SetMessageType(MESSAGE_TYPE_NOTIFICATION);
+    message->SetMessageHandler(observer);
+    message->SetMessageData(data);
+    message->SetMessageSource(source);
+    return message;
+  }
+
+  long Execute() override {
+    if (m_pDelivery != NULL && m_pDelivery->IsWithdrawn()) return 0;
+    return CMessage::Execute();
+  }
+  void Release() override { delete this; }
+
+ private:
+  explicit CKvSocketNotificationMessage(CKvSocketDelivery* delivery) : CMessage(), m_pDelivery(delivery) {
+    if (m_pDelivery != NULL) m_pDelivery->Retain();
+  }
+  ~CKvSocketNotificationMessage() override {
+    if (m_pDelivery != NULL) m_pDelivery->Release();
+  }
+
+  CKvSocketDelivery* m_pDelivery;
+};
 
 // The event data of the wake handle; a socket's is its tag and handle.
 constexpr std::uint64_t kWakeEvent = UINT64_MAX;
@@ -47,10 +111,10 @@ CKvSocketNotifier::CKvSocketNotifier()
       m_SocketSet(),
       m_SocketMap(),
       m_ulTimeout(5000),
-      m_bRunning(false),
       m_iEventSetHandle(epoll_create1(EPOLL_CLOEXEC)),
       m_iWakeHandle(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)),
-      m_uiNextTag(0) {
+      m_uiNextTag(0),
+      m_Worker([this] { Wake(); }) {
   if (m_iEventSetHandle >= 0 && m_iWakeHandle >= 0) {
     struct epoll_event wake;
     wake.events = EPOLLIN;
@@ -65,7 +129,14 @@ CKvSocketNotifier::CKvSocketNotifier()
 }
 
 CKvSocketNotifier::~CKvSocketNotifier() {
-  Stop();
+  EndThread();
+  // As if every socket were unregistered: nothing queued reaches an observer.
+  for (std::map<const CKvSocket*, CKvSocketDelivery*>::iterator mark = m_Deliveries.begin(); mark != m_Deliveries.end();
+       ++mark) {
+    mark->second->Withdraw();
+    mark->second->Release();
+  }
+  m_Deliveries.clear();
   if (m_iWakeHandle >= 0) close(m_iWakeHandle);
   if (m_iEventSetHandle >= 0) close(m_iEventSetHandle);
   delete m_pSyncronizationObject;
@@ -86,7 +157,7 @@ long CKvSocketNotifier::Register(CKvSocket* socket) {
     return 0;
   }
   if (handle == -1) {
-    Unregister(socket);
+    Forget(socket);
     return FW_ERR_KVSOCKET_INVALID_SOCKET;
   }
   // Out of the watch first, so it is never held twice; a kernel entry of the
@@ -136,6 +207,13 @@ long CKvSocketNotifier::RegisterDrained(CKvSocket* socket) {
 long CKvSocketNotifier::Unregister(CKvSocket* socket) {
   if (socket == NULL) return 0;
   CScopeLockSyncronization guard(m_pSyncronizationObject);
+  Forget(socket);
+  Withdraw(socket);
+  return 0;
+}
+
+void CKvSocketNotifier::Forget(CKvSocket* socket) {
+  CScopeLockSyncronization guard(m_pSyncronizationObject);
   const int handle = socket->GetSocketHandle();
   if (handle == -1) {
     // Closed before it was unregistered: find it by the socket instead.
@@ -147,11 +225,43 @@ long CKvSocketNotifier::Unregister(CKvSocket* socket) {
         ++entry;
       }
     }
-    return 0;
+    return;
   }
   RemoveFromSet(handle);
   m_SocketMap.erase(handle);
-  return 0;
+}
+
+CKvSocketDelivery* CKvSocketNotifier::DeliveryOf(CKvSocket* socket) {
+  CScopeLockSyncronization guard(m_pSyncronizationObject);
+  std::map<const CKvSocket*, CKvSocketDelivery*>::iterator known = m_Deliveries.find(socket);
+  if (known != m_Deliveries.end()) return known->second;
+  CKvSocketDelivery* delivery = CKvSocketDelivery::Make();
+  if (delivery != NULL) m_Deliveries[socket] = delivery;
+  return delivery;
+}
+
+void CKvSocketNotifier::Withdraw(CKvSocket* socket) {
+  CScopeLockSyncronization guard(m_pSyncronizationObject);
+  std::map<const CKvSocket*, CKvSocketDelivery*>::iterator known = m_Deliveries.find(socket);
+  if (known == m_Deliveries.end()) return;
+  known->second->Withdraw();
+  known->second->Release();
+  m_Deliveries.erase(known);
+}
+
+void CKvSocketNotifier::DropIdleDeliveries() {
+  CScopeLockSyncronization guard(m_pSyncronizationObject);
+  // New notifications are made only under this lock, so a mark that none
+  // holds now stays so; the next notification makes a fresh one.
+  for (std::map<const CKvSocket*, CKvSocketDelivery*>::iterator mark = m_Deliveries.begin();
+       mark != m_Deliveries.end();) {
+    if (mark->second->IsShared()) {
+      ++mark;
+      continue;
+    }
+    mark->second->Release();
+    mark = m_Deliveries.erase(mark);
+  }
 }
 
 void CKvSocketNotifier::RemoveFromSet(int handle, bool keepInKernel) {
@@ -165,14 +275,21 @@ void CKvSocketNotifier::RemoveFromSet(int handle, bool keepInKernel) {
 void CKvSocketNotifier::TakeOutOfWatch(CKvSocket* socket, int handle) {
   CScopeLockSyncronization guard(m_pSyncronizationObject);
   if (socket->GetSocketHandle() != handle) {
-    Unregister(socket);
+    Forget(socket);
     return;
   }
   // Its readiness was just reported: the kernel entry stays (readiness of a
   // handle out of the watch is dropped by its tag), so the registration that
   // follows a read costs one call, or none while nothing comes meanwhile.
+  // Only a readiness of this pass without a hang-up parks: a hang-up it
+  // reported is not signalled again, so the next registration asks the kernel.
   std::map<int, unsigned int>::iterator watched = m_SocketSet.find(handle);
-  const bool parks = watched != m_SocketSet.end();
+  bool parks = false;
+  for (std::size_t i = 0; watched != m_SocketSet.end() && i < m_ReadyHandles.size(); ++i) {
+    if (m_ReadyHandles[i] != handle) continue;
+    parks = !HasHungUp(static_cast<int>(i));
+    break;
+  }
   const Parked parked = {parks ? watched->second : 0, socket, socket->m_ulHandleSerial.load()};
   RemoveFromSet(handle, true);
   m_SocketMap.erase(handle);
@@ -185,10 +302,24 @@ void CKvSocketNotifier::TakeOutOfWatch(CKvSocket* socket, int handle) {
   }
 }
 
+std::uint32_t CKvSocketNotifier::ReadyEvents(int readyIndex) const {
+  if (readyIndex < 0 || static_cast<std::size_t>(readyIndex) >= m_ReadyEvents.size()) return 0;
+  return m_ReadyEvents[static_cast<std::size_t>(readyIndex)];
+}
+
 bool CKvSocketNotifier::HasBytesForCertain(int readyIndex) const {
-  if (readyIndex < 0 || static_cast<std::size_t>(readyIndex) >= m_ReadyEvents.size()) return false;
-  const std::uint32_t events = m_ReadyEvents[static_cast<std::size_t>(readyIndex)];
-  return (events & EPOLLIN) != 0 && (events & (EPOLLRDHUP | EPOLLHUP | EPOLLERR)) == 0;
+  return (ReadyEvents(readyIndex) & EPOLLIN) != 0 && !HasHungUp(readyIndex);
+}
+
+bool CKvSocketNotifier::HasHungUp(int readyIndex) const {
+  return (ReadyEvents(readyIndex) & (EPOLLRDHUP | EPOLLHUP | EPOLLERR)) != 0;
+}
+
+int CKvSocketNotifier::TakePendingError(int handle) {
+  int error = 0;
+  socklen_t length = sizeof(error);
+  if (getsockopt(handle, SOL_SOCKET, SO_ERROR, &error, &length) != 0) return errno;
+  return error;
 }
 
 void CKvSocketNotifier::WatchAgain(int handle) {
@@ -221,6 +352,7 @@ bool CKvSocketNotifier::IsSocketClosed(int handle) {
 void CKvSocketNotifier::NotifySocketEvent(_EnumSocketNotificationType id, CKvSocket* socket, const char* data,
                                           int length, CKvSocketException* exception) {
   if (socket == NULL) return;
+  CScopeLockSyncronization guard(m_pSyncronizationObject);
   // Without a data object (no memory) the observers still hear of the event.
   CKvSocketData* notification = CKvSocketData::GetAvailable(socket, 0);
   if (notification != NULL) {
@@ -229,7 +361,24 @@ void CKvSocketNotifier::NotifySocketEvent(_EnumSocketNotificationType id, CKvSoc
       notification->SetSocketData(CMessageData::GetAvailable(data, static_cast<unsigned int>(length), 0));
     }
   }
-  socket->NotifyObservers(static_cast<long>(id), notification);
+  // What the socket's NotifyObservers posts, each message with the mark.
+  const long notificationID = static_cast<long>(id);
+  CKvSocketDelivery* delivery = DeliveryOf(socket);
+  const AObserverSubject::ObserverList pairs = socket->GetObservers(notificationID);
+  for (AObserverSubject::ObserverList::const_iterator pair = pairs.begin(); pair != pairs.end(); ++pair) {
+    if (pair->first == NULL) {
+      std::printf("NULL Observer for NotificationID: %ld\r\n", notificationID);
+      continue;
+    }
+    AMessageData* copy = notification == NULL ? NULL : notification->Copy();
+    CMessage* message = CKvSocketNotificationMessage::Make(notificationID, pair->first, copy, socket, delivery);
+    if (message == NULL) {
+      if (copy != NULL) copy->Release();
+      continue;
+    }
+    // A refused message is still ours.
+    if (pair->second->PostMsg(message) != 0) message->Release();
+  }
   if (notification != NULL) notification->Release();
 }
 
@@ -246,7 +395,7 @@ void CKvSocketNotifier::NotifyReadable(CKvSocket* socket, int handle) {
 }
 
 void CKvSocketNotifier::NotifyFailure(CKvSocket* socket, CKvSocketException& exception) {
-  if (exception.m_lErrorCode == EBADF) Unregister(socket);
+  if (exception.m_lErrorCode == EBADF) Forget(socket);
   NotifySocketEvent(_EnumSocketNotificationType::NOTIFY_SOCKET_NOTIFY_ERROR, socket, NULL, 0, &exception);
 }
 
@@ -265,34 +414,30 @@ void CKvSocketNotifier::CheckRegisteredHandles() {
     CKvSocketException failure = CKvSocketException::FromSystemError(EBADF);
     NotifySocketEvent(_EnumSocketNotificationType::NOTIFY_SOCKET_NOTIFY_ERROR, invalid[i].second, NULL, 0, &failure);
   }
+  DropIdleDeliveries();
 }
 
 long CKvSocketNotifier::Start(unsigned long timeoutMs) {
-  boost::mutex::scoped_lock guard(m_ThreadGuard);
   m_ulTimeout.store(timeoutMs);
   if (m_iEventSetHandle < 0 || m_iWakeHandle < 0) return FW_ERR_KVSOCKET_EXCEPTION;
-  if (m_Thread.joinable()) {
-    if (m_bRunning.load()) return 0;
-    m_Thread.join();  // the thread of an earlier run, stopped from itself
+  if (m_Worker.IsRunning()) {
+    if (!m_Worker.IsStopRequested()) return 0;
+    // The thread of a stopped run is still on its way out.
+    if (m_Worker.WaitForEnd(STOP_WAIT_MILLISECONDS) != CWorkerThread::WORKER_ENDED) return FW_ERR_KVSOCKET_EXCEPTION;
   }
-  m_bRunning.store(true);
-  try {
-    boost::thread started(&CKvSocketNotifier::SocketNotifierThread, static_cast<void*>(this));
-    m_Thread.swap(started);
-  } catch (const std::exception&) {
-    m_bRunning.store(false);
-    return FW_ERR_KVSOCKET_EXCEPTION;
-  }
-  return 0;
+  if (m_Worker.Start([this] { SocketNotifierThread(this); })) return 0;
+  // Refused: a Start at the same time won, or no thread could be made.
+  return m_Worker.IsRunning() && !m_Worker.IsStopRequested() ? 0 : FW_ERR_KVSOCKET_EXCEPTION;
 }
 
 long CKvSocketNotifier::Stop() {
-  boost::mutex::scoped_lock guard(m_ThreadGuard);
-  m_bRunning.store(false);
-  Wake();
-  // The thread cannot wait for itself; it ends at its next check.
-  if (m_Thread.joinable() && m_Thread.get_id() != boost::this_thread::get_id()) m_Thread.join();
-  return 0;
+  // On a framework worker it only asks; the thread ends at its next check.
+  return m_Worker.Stop(STOP_WAIT_MILLISECONDS) == CWorkerThread::WORKER_TIMED_OUT ? FW_ERR_KVSOCKET_EXCEPTION : 0;
+}
+
+void CKvSocketNotifier::EndThread() {
+  m_Worker.RequestStop();
+  m_Worker.Join();
 }
 
 void CKvSocketNotifier::Wake() {
@@ -311,7 +456,7 @@ void CKvSocketNotifier::RunLoop() {
   const int limit = WaitLimit(m_ulTimeout.load());
   struct epoll_event events[kEventsPerWait];
   std::chrono::steady_clock::time_point lastCheck = std::chrono::steady_clock::now();
-  while (m_bRunning.load()) {
+  while (!m_Worker.IsStopRequested()) {
     bool empty;
     {
       CScopeLockSyncronization guard(m_pSyncronizationObject);
@@ -319,33 +464,36 @@ void CKvSocketNotifier::RunLoop() {
     }
     const int wait = empty ? WaitLimit(m_ulTimeout.load()) : limit;
     const int ready = epoll_wait(m_iEventSetHandle, events, kEventsPerWait, wait);
-    if (!m_bRunning.load()) break;
-    if (ready < 0) continue;  // interrupted: the next cycle begins at once
-    CScopeLockSyncronization guard(m_pSyncronizationObject);
-    m_ReadyHandles.clear();
-    m_ReadyEvents.clear();
-    for (int i = 0; i < ready; ++i) {
-      const std::uint64_t data = events[i].data.u64;
-      if (data == kWakeEvent) {
-        std::uint64_t count;
-        while (read(m_iWakeHandle, &count, sizeof(count)) > 0) {
+    // What the wait took is handled even when a stop came meanwhile: the
+    // edge-triggered watch would never report it again.
+    if (ready > 0) {
+      CScopeLockSyncronization guard(m_pSyncronizationObject);
+      m_ReadyHandles.clear();
+      m_ReadyEvents.clear();
+      for (int i = 0; i < ready; ++i) {
+        const std::uint64_t data = events[i].data.u64;
+        if (data == kWakeEvent) {
+          std::uint64_t count;
+          while (read(m_iWakeHandle, &count, sizeof(count)) > 0) {
+          }
+          continue;
         }
-        continue;
+        const int handle = static_cast<int>(static_cast<std::uint32_t>(data));
+        const unsigned int tag = static_cast<unsigned int>(data >> 32);
+        std::map<int, unsigned int>::const_iterator watched = m_SocketSet.find(handle);
+        // Readiness of an earlier registration of the handle is stale.
+        if (watched != m_SocketSet.end() && watched->second == tag) {
+          m_ReadyHandles.push_back(handle);
+          m_ReadyEvents.push_back(events[i].events);
+        } else {
+          // Dropped while the handle was out of the watch: its next
+          // registration must ask the kernel again.
+          m_ParkedHandles.erase(handle);
+        }
       }
-      const int handle = static_cast<int>(static_cast<std::uint32_t>(data));
-      const unsigned int tag = static_cast<unsigned int>(data >> 32);
-      std::map<int, unsigned int>::const_iterator watched = m_SocketSet.find(handle);
-      // Readiness of an earlier registration of the handle is stale.
-      if (watched != m_SocketSet.end() && watched->second == tag) {
-        m_ReadyHandles.push_back(handle);
-        m_ReadyEvents.push_back(events[i].events);
-      } else {
-        // Dropped while the handle was out of the watch: its next
-        // registration must ask the kernel again.
-        m_ParkedHandles.erase(handle);
-      }
+      if (!m_ReadyHandles.empty()) ProcessNotification(static_cast<int>(m_ReadyHandles.size()), m_ReadyHandles.data());
     }
-    if (!m_ReadyHandles.empty()) ProcessNotification(static_cast<int>(m_ReadyHandles.size()), m_ReadyHandles.data());
+    if (m_Worker.IsStopRequested()) break;
     const std::chrono::steady_clock::time_point now = std::chrono::steady_clock::now();
     if (!empty && now - lastCheck >= std::chrono::milliseconds(limit)) {
       CheckRegisteredHandles();

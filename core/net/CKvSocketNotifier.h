@@ -6,10 +6,8 @@
 #include <set>
 #include <vector>
 
-#include <boost/thread/mutex.hpp>
-#include <boost/thread/thread.hpp>
-
 #include "CKvSocketException.h"
+#include "CWorkerThread.h"
 #include "FWSocketTypes.h"
 #include "OrbelinExport.h"
 
@@ -17,6 +15,7 @@ namespace CoreFW {
 
 class ASyncronizationClass;
 class CKvSocket;
+class CKvSocketDelivery;
 
 /// Watches the sockets registered with it from a thread of its own and posts
 /// a socket notification to every observer of a socket that became readable.
@@ -30,24 +29,41 @@ class CKvSocket;
 /// handle that was unregistered (and perhaps reused) meanwhile is dropped.
 /// The thread waits for new bytes on a socket it keeps, so a peer sending
 /// its connect text in pieces costs one wake per piece.
+///
+/// The notifications about a socket share a mark of its registration:
+/// unregistering the socket (or destroying the notifier) withdraws those
+/// still queued on the observers' processors, which then drop them unrun.
 class ORBELIN_API CKvSocketNotifier {
  public:
+  /// How long Stop and Start wait for the thread of a stopped run to end.
+  static constexpr unsigned int STOP_WAIT_MILLISECONDS = 5000;
+
   CKvSocketNotifier(const CKvSocketNotifier&) = delete;
   CKvSocketNotifier& operator=(const CKvSocketNotifier&) = delete;
-  /// Stops the thread and waits for it to end.
+  /// Ends the thread and waits for it, without bound.
   virtual ~CKvSocketNotifier();
 
   /// Watches the socket (once, however often it is registered); 0, or
   /// FW_ERR_KVSOCKET_INVALID_SOCKET for a socket whose handle cannot be
   /// watched, which is then left out.
   long Register(CKvSocket* socket);
-  /// Stops watching the socket; always 0.
+  /// Stops watching the socket and withdraws its notifications still queued:
+  /// once it returns, no notification about the socket reaches an observer
+  /// whose handler had not begun on it already. Always 0.
   long Unregister(CKvSocket* socket);
   /// Starts the thread with the given wait limit; 0, or
   /// FW_ERR_KVSOCKET_EXCEPTION when no thread could be started. Starting a
-  /// running notifier only sets the timeout.
+  /// running notifier only sets the timeout. The thread of an earlier Stop
+  /// that has not ended yet is waited for (up to STOP_WAIT_MILLISECONDS),
+  /// except on a framework worker thread, which may not wait for it: there
+  /// such a Start gives FW_ERR_KVSOCKET_EXCEPTION.
   long Start(unsigned long timeoutMs);
-  /// Wakes the thread, ends it and waits for it; always 0.
+  /// Asks the thread to end and wakes it. On a framework worker thread it
+  /// returns 0 at once; elsewhere it waits up to STOP_WAIT_MILLISECONDS for
+  /// the thread to end: 0 once it has, FW_ERR_KVSOCKET_EXCEPTION when it
+  /// still runs (it ends at its next check; the destructor waits for it).
+  /// Readiness the thread had taken is reported first; what comes later is
+  /// reported after the next Start.
   long Stop();
   /// The wait of a cycle that watches no socket; the running thread keeps
   /// the limit it started with for the others.
@@ -55,6 +71,10 @@ class ORBELIN_API CKvSocketNotifier {
 
  protected:
   CKvSocketNotifier();
+
+  /// Asks the thread to end and waits until it has, without bound: the
+  /// destructors call it before the thread's pass can reach a part that goes.
+  void EndThread();
 
   /// One pass over the handles found ready, called with the lock held.
   virtual void ProcessNotification(int readyCount, const int* readyHandles) = 0;
@@ -73,11 +93,17 @@ class ORBELIN_API CKvSocketNotifier {
   CKvSocket* FindSocket(int handle);
   /// Watches a handle that stays registered again for bytes already queued.
   void WatchAgain(int handle);
-  /// Unregisters a socket whose readiness was just reported.
+  /// Takes a socket whose readiness was just reported out of the watch; what
+  /// was posted about it stays.
   void TakeOutOfWatch(CKvSocket* socket, int handle);
   /// Whether the readiness of the pass's handle at `readyIndex` came with
   /// bytes and without a hang-up, so that no byte count need be asked.
   bool HasBytesForCertain(int readyIndex) const;
+  /// Whether the readiness of the pass's handle at `readyIndex` came with the
+  /// peer's end (a close, a shut-down write side, a reset) or an error.
+  bool HasHungUp(int readyIndex) const;
+  /// The error the platform holds for the handle (cleared by asking), or 0.
+  static int TakePendingError(int handle);
   /// The one-shot readiness of a datagram socket (or any socket without a
   /// connect handshake): close when nothing is queued, else received.
   void NotifyReadable(CKvSocket* socket, int handle);
@@ -99,7 +125,17 @@ class ORBELIN_API CKvSocketNotifier {
   /// Error notifications for registered sockets whose handles went invalid.
   void CheckRegisteredHandles();
   void Wake();
+  /// The events of the pass's handle at `readyIndex`; 0 outside the pass.
+  std::uint32_t ReadyEvents(int readyIndex) const;
   void RemoveFromSet(int handle, bool keepInKernel = false);
+  /// Out of the watch and the map, whatever its handle now; what was posted
+  /// about it stays.
+  void Forget(CKvSocket* socket);
+  /// The mark the socket's notifications carry now; NULL without memory.
+  CKvSocketDelivery* DeliveryOf(CKvSocket* socket);
+  void Withdraw(CKvSocket* socket);
+  /// Lets go of the marks no queued notification carries any more.
+  void DropIdleDeliveries();
 
   /// Watched handles and the tag of their registration.
   std::map<int, unsigned int> m_SocketSet;
@@ -115,15 +151,17 @@ class ORBELIN_API CKvSocketNotifier {
     unsigned long serial;
   };
   std::map<int, Parked> m_ParkedHandles;
+  /// The mark of each socket that has had notifications since it was
+  /// registered; keyed by address only (the socket may be gone).
+  std::map<const CKvSocket*, CKvSocketDelivery*> m_Deliveries;
   std::atomic<unsigned long> m_ulTimeout;
-  std::atomic<bool> m_bRunning;
   int m_iEventSetHandle;
   int m_iWakeHandle;
   unsigned int m_uiNextTag;
   std::vector<int> m_ReadyHandles;
   std::vector<std::uint32_t> m_ReadyEvents;
-  boost::mutex m_ThreadGuard;
-  boost::thread m_Thread;
+  /// Last, so that it is set up once everything its thread uses is.
+  CWorkerThread m_Worker;
 };
 
 }  // namespace CoreFW

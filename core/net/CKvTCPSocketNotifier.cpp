@@ -15,7 +15,7 @@ CKvTCPSocketNotifier::CKvTCPSocketNotifier() : CKvSocketNotifier() {}
 
 CKvTCPSocketNotifier::~CKvTCPSocketNotifier() {
   // The thread calls this class's pass: it ends before the class does.
-  Stop();
+  EndThread();
 }
 
 void CKvTCPSocketNotifier::ProcessNotification(int readyCount, const int* readyHandles) {
@@ -49,11 +49,11 @@ void CKvTCPSocketNotifier::ProcessSocket(CKvTCPSocket* socket, int handle, int r
     TakeOutOfWatch(socket, handle);
     NotifySocketEvent(_EnumSocketNotificationType::NOTIFY_SOCKET_NOTIFY_RECEIVED, socket, NULL, 0, NULL);
   } else {
-    ReadConnectText(socket, handle);
+    ReadConnectText(socket, handle, readyIndex);
   }
 }
 
-void CKvTCPSocketNotifier::ReadConnectText(CKvTCPSocket* socket, int handle) {
+void CKvTCPSocketNotifier::ReadConnectText(CKvTCPSocket* socket, int handle, int readyIndex) {
   const std::string text =
       CKvSocket::GetSocketNotifyTypeString(_EnumSocketNotificationType::NOTIFY_SOCKET_NOTIFY_CONNECTED);
   const int length = static_cast<int>(text.size());
@@ -63,7 +63,12 @@ void CKvTCPSocketNotifier::ReadConnectText(CKvTCPSocket* socket, int handle) {
   // A look at what is queued; the bytes stay until the whole text is there.
   socket->ReceiveWithDataLength(length, sizeof(buffer), buffer, &received, &from, MSG_PEEK);
   if (received > 0 && strncasecmp(buffer, text.c_str(), static_cast<std::size_t>(received)) == 0) {
-    if (received < length) return;  // the rest of the text is still on its way
+    if (received < length) {
+      // The rest of the text is still on its way, unless the peer has gone:
+      // then no later readiness comes, so the end is reported now.
+      if (HasHungUp(readyIndex)) ReportEndOfPeer(socket, handle);
+      return;
+    }
     socket->SetConnected(true);
     socket->ReceiveWithDataLength(length, sizeof(buffer), buffer, &received, &from, 0);
     NotifySocketEvent(_EnumSocketNotificationType::NOTIFY_SOCKET_NOTIFY_CONNECTED, socket, NULL, 0, NULL);
@@ -72,9 +77,21 @@ void CKvTCPSocketNotifier::ReadConnectText(CKvTCPSocket* socket, int handle) {
     return;
   }
   // Not the connect text: it never will be, so the socket leaves the watch.
-  Unregister(socket);
+  TakeOutOfWatch(socket, handle);
   CKvSocketException mismatch = CKvSocketException::FromSystemError(EPROTO);
   NotifySocketEvent(_EnumSocketNotificationType::NOTIFY_SOCKET_NOTIFY_ERROR, socket, NULL, 0, &mismatch);
+}
+
+void CKvTCPSocketNotifier::ReportEndOfPeer(CKvTCPSocket* socket, int handle) {
+  const int error = TakePendingError(handle);
+  socket->SetConnected(false);
+  TakeOutOfWatch(socket, handle);
+  if (error == 0) {
+    NotifySocketEvent(_EnumSocketNotificationType::NOTIFY_SOCKET_NOTIFY_CLOSE, socket, NULL, 0, NULL);
+    return;
+  }
+  CKvSocketException failure = CKvSocketException::FromSystemError(error);
+  NotifySocketEvent(_EnumSocketNotificationType::NOTIFY_SOCKET_NOTIFY_ERROR, socket, NULL, 0, &failure);
 }
 
 }  // namespace CoreFW

@@ -8,7 +8,7 @@ CKvUDPSocketNotifier::CKvUDPSocketNotifier() : CKvSocketNotifier() {}
 
 CKvUDPSocketNotifier::~CKvUDPSocketNotifier() {
   // The thread calls this class's pass: it ends before the class does.
-  Stop();
+  EndThread();
 }
 
 void CKvUDPSocketNotifier::ProcessNotification(int readyCount, const int* readyHandles) {

@@ -24,6 +24,8 @@ class ORBELIN_API FWTokenizer {
 
   /// The text not yet tokenised (after the last consumed separator).
   std::string Rest() const;
+  /// The whole text being tokenised, as it was given.
+  const std::string& GetText() const { return m_strText; }
 
  private:
   std::string m_strText;

@@ -12,6 +12,7 @@
 #include "support/MessagingHelpers.h"
 #include "support/RecordingLogger.h"
 #include "support/TestApplication.h"
+#include "support/TestManagedObject.h"
 
 namespace {
 
@@ -67,18 +68,13 @@ TEST(AApplicationTest, StopInAnyStateEntersStoppingAndCallsOnStop) {
   EXPECT_EQ(logger.lines[0].text, "AApplication::Stop()");
 }
 
-class TestObject : public AManagedObject {
+class TestObject : public TestManagedObject {
  public:
   explicit TestObject(bool* deleted = nullptr) : m_deleted(deleted) {}
   ~TestObject() override {
     if (m_deleted != nullptr) *m_deleted = true;
   }
   long HandleMessage(CoreFW::CMessage*) override { return 0; }
-  long Initialize() override { return 0; }
-  long Open() override { return 0; }
-  long OnOpened() override { return 0; }
-  long Close() override { return 0; }
-  long OnClose() override { return 0; }
 
  private:
   bool* m_deleted;
@@ -145,9 +141,20 @@ TEST(AApplicationTest, UnknownMessagesAreLogged) {
 }
 
 TEST(AManagedObjectTest, FunctionCallTypeNames) {
-  EXPECT_EQ(AManagedObject::GetFunctionCallTypeString(CoreFW::FUNCTION_CALL_SYNCRONOUS), "Syncronous");
-  EXPECT_EQ(AManagedObject::GetFunctionCallTypeString(CoreFW::FUNCTION_CALL_ASYNCRONOUS), "Asyncronous");
-  EXPECT_EQ(AManagedObject::GetFunctionCallTypeString(static_cast<CoreFW::_EnumFunctionCallType>(2)), "");
+  // Held as the type itself, as a caller's field would hold it: every int is
+  // a value of the type.
+  struct CallTypeCase {
+    CoreFW::_EnumFunctionCallType type;
+    const char* text;
+  };
+  const CallTypeCase cases[] = {{CoreFW::FUNCTION_CALL_SYNCRONOUS, "Syncronous"},
+                                {CoreFW::FUNCTION_CALL_ASYNCRONOUS, "Asyncronous"},
+                                {static_cast<CoreFW::_EnumFunctionCallType>(2), ""},
+                                {static_cast<CoreFW::_EnumFunctionCallType>(-1), ""}};
+  for (const CallTypeCase& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(AManagedObject::GetFunctionCallTypeString(c.type), c.text);
+  }
 }
 
 // The base state rejects every command and event with its own line and code.

@@ -32,7 +32,8 @@ TEST(ALoggerTest, LevelFilterAndOnScreenFilter) {
     const char* passes;  // per entry level 0..6, '1' when it passes
   };
   const FilterCase cases[] = {
-      {0, "0000000"}, {1, "0100000"}, {2, "0010000"}, {3, "0110000"}, {4, "1111101"}, {5, "1111111"}, {7, "1111111"},
+      {0, "0000000"}, {1, "0100000"}, {2, "0010000"}, {3, "0110000"},
+      {4, "1111101"}, {5, "1111111"}, {7, "1111111"}, {9, "1111111"},
   };
   for (const FilterCase& c : cases) {
     SCOPED_TRACE(c.filter);

@@ -22,6 +22,7 @@
 #include "support/MessagingHelpers.h"
 #include "support/RecordingLogger.h"
 #include "support/TestApplication.h"
+#include "support/TestManagedObject.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ class Journal {
 
 // A managed object on a processor of its own: it answers open and close by
 // notifying, unless told to stay silent on open.
-class TestObject : public AManagedObject {
+class TestObject : public TestManagedObject {
  public:
   TestObject(const std::string& name, Journal& journal, bool opens = true)
       : m_name(name), m_journal(journal), m_opens(opens) {
@@ -78,11 +79,6 @@ class TestObject : public AManagedObject {
     if (message->GetMessageID() == CMD_MANAGED_OBJECT_CLOSE) NotifyObservers(NOTIFY_MANAGED_OBJECT_CLOSED, NULL);
     return 0;
   }
-  long Initialize() override { return 0; }
-  long Open() override { return 0; }
-  long OnOpened() override { return 0; }
-  long Close() override { return 0; }
-  long OnClose() override { return 0; }
 
  private:
   std::string m_name;
@@ -148,8 +144,9 @@ TEST(ApplicationLifecycleTest, RunsAndStopsWithoutManagedObjects) {
 
 TEST(ApplicationLifecycleTest, OpensInOrderAndClosesInReverse) {
   Journal journal;
-  LifecycleApplication application;
+  // Declared first: the objects outlive the application that lists them.
   TestObject a("A", journal), b("B", journal);
+  LifecycleApplication application;
   application.objects = {&a, &b};
   std::future<void> started = application.started.get_future();
   std::future<void> stopped = application.stopped.get_future();
@@ -170,8 +167,9 @@ TEST(ApplicationLifecycleTest, OpensInOrderAndClosesInReverse) {
 TEST(ApplicationLifecycleTest, AnObjectThatNeverOpensKeepsTheApplicationOpening) {
   Journal journal;
   RecordingLogger logger;
-  LifecycleApplication application(&logger);
+  // Declared first: the objects outlive the application that lists them.
   TestObject a("A", journal), silent("S", journal, false);
+  LifecycleApplication application(&logger);
   application.objects = {&a, &silent};
   ASSERT_EQ(application.Initialize(), 0);
   ASSERT_EQ(application.Start(), 0);

@@ -18,11 +18,13 @@
 #include <new>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "AMessageHandler.h"
 #include "CMessage.h"
 #include "CMessageProcessor.h"
+#include "CWorkerThread.h"
 #include "FWErrorCodes.h"
 #include "FWMessageIDs.h"
 #include "SocketTestSupport.h"
@@ -118,6 +120,81 @@ class SocketObserver : public AMessageHandler {
   std::function<void(const Seen&)> m_reaction;
 };
 
+/// Holds its processor's worker in HandleMessage until opened, so that what
+/// is posted meanwhile queues behind it; counts the messages it has run.
+class Gate : public AMessageHandler {
+ public:
+  long HandleMessage(CMessage*) override {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    ++m_entered;
+    m_changed.notify_all();
+    m_changed.wait_for(lock, kWait, [&] { return m_open; });
+    return 0;
+  }
+  /// Posts one message to itself and waits until the worker runs it.
+  bool PassThrough() {
+    std::size_t before;
+    {
+      std::lock_guard<std::mutex> guard(m_mutex);
+      before = m_entered;
+    }
+    CMessage* message = CMessage::GetAvailable(0xF2FF9901, MESSAGE_TYPE_EVENT, this, nullptr, nullptr);
+    if (message == nullptr || PostMsg(message) != 0) return false;
+    std::unique_lock<std::mutex> lock(m_mutex);
+    return m_changed.wait_for(lock, kWait, [&] { return m_entered > before; });
+  }
+  /// Holds the worker from now on.
+  bool Hold() {
+    {
+      std::lock_guard<std::mutex> guard(m_mutex);
+      m_open = false;
+    }
+    return PassThrough();
+  }
+  void Open() {
+    {
+      std::lock_guard<std::mutex> guard(m_mutex);
+      m_open = true;
+    }
+    m_changed.notify_all();
+  }
+
+ private:
+  std::mutex m_mutex;
+  std::condition_variable m_changed;
+  std::size_t m_entered = 0;
+  bool m_open = false;
+};
+
+/// The target through which an observer's notifications are queued: counts
+/// what it has queued.
+class CountingTarget : public AMessageHandler {
+ public:
+  long PostMsg(CMessage* message) override {
+    const long result = AMessageHandler::PostMsg(message);
+    {
+      std::lock_guard<std::mutex> guard(m_mutex);
+      ++m_posted;
+    }
+    m_changed.notify_all();
+    return result;
+  }
+  long HandleMessage(CMessage*) override { return 0; }
+  std::size_t Posted() {
+    std::lock_guard<std::mutex> guard(m_mutex);
+    return m_posted;
+  }
+  bool WaitForPosted(std::size_t count) {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    return m_changed.wait_for(lock, kWait, [&] { return m_posted >= count; });
+  }
+
+ private:
+  std::mutex m_mutex;
+  std::condition_variable m_changed;
+  std::size_t m_posted = 0;
+};
+
 // The notifiers with their watched set in view.
 class TCPNotifier : public CKvTCPSocketNotifier {
  public:
@@ -127,6 +204,22 @@ class UDPNotifier : public CKvUDPSocketNotifier {
  public:
   using CKvSocketNotifier::IsSocketSet;
 };
+
+/// How a peer ends its side of a connection.
+enum class PeerEnd { Close, ShutDownWrite, Reset };
+
+void EndPeer(CKvTCPSocket& peer, PeerEnd how) {
+  if (how == PeerEnd::ShutDownWrite) {
+    ASSERT_EQ(shutdown(peer.GetSocketHandle(), SHUT_WR), 0);
+    return;
+  }
+  if (how == PeerEnd::Reset) {
+    // Closing with a zero linger sends a reset instead of a close.
+    struct linger hard = {1, 0};
+    ASSERT_EQ(setsockopt(peer.GetSocketHandle(), SOL_SOCKET, SO_LINGER, &hard, sizeof(hard)), 0);
+  }
+  peer.Close();
+}
 
 int Queued(const CKvSocket& socket) {
   int queued = -1;
@@ -142,6 +235,8 @@ class SocketNotifierTest : public ::testing::Test {
     ASSERT_NE(m_processor, nullptr);
     ASSERT_EQ(m_processor->Start(), 0);
     m_observer.SetMessageProcessor(m_processor);
+    m_drain.SetMessageProcessor(m_processor);
+    m_drain.Open();
     ASSERT_EQ(m_tcp.Start(50), 0);
     ASSERT_EQ(m_udp.Start(50), 0);
   }
@@ -184,11 +279,15 @@ class SocketNotifierTest : public ::testing::Test {
     ASSERT_TRUE(m_observer.WaitForCount(NOTIFY_SOCKET_NOTIFY_RECEIVED, 1, server));
   }
 
+  /// Returns once the observer's processor has run what was queued before.
+  void Drain() { ASSERT_TRUE(m_drain.PassThrough()); }
+
   // Sockets first: they outlive the notifiers' threads.
   std::vector<std::unique_ptr<CKvSocket>> m_sockets;
   std::string m_name;
   CMessageProcessor* m_processor = nullptr;
   SocketObserver m_observer;
+  Gate m_drain;
   TCPNotifier m_tcp;
   UDPNotifier m_udp;
 };
@@ -265,6 +364,42 @@ TEST_F(SocketNotifierTest, ConnectTextInPiecesWaitsForTheWhole) {
   EXPECT_EQ(m_observer.Count(0, server), 1u);
 }
 
+// A peer that ends its side part way through the connect text can never
+// complete it: it is reported once and leaves the watch, whether the notifier
+// had looked at the piece before the hang-up or sees both at once.
+TEST_F(SocketNotifierTest, HangUpDuringTheConnectTextIsReportedOnce) {
+  struct Case {
+    const char* name;
+    PeerEnd end;
+    long id;
+    long code;
+  };
+  const Case cases[] = {
+      {"close", PeerEnd::Close, NOTIFY_SOCKET_NOTIFY_CLOSE, 0},
+      {"shut down its write side", PeerEnd::ShutDownWrite, NOTIFY_SOCKET_NOTIFY_CLOSE, 0},
+      {"reset", PeerEnd::Reset, NOTIFY_SOCKET_NOTIFY_ERROR, ECONNRESET},
+  };
+  for (const Case& c : cases) {
+    for (bool pieceSeenFirst : {true, false}) {
+      SCOPED_TRACE(std::string(c.name) + (pieceSeenFirst ? ", piece seen first" : ", piece and end together"));
+      CKvTCPSocket* client = nullptr;
+      CKvTCPSocket* server = WatchedServer(&client, false);
+      client->Send("SOCKET_NOT", 10, 0);
+      if (pieceSeenFirst) {
+        ASSERT_TRUE(SocketTest::WaitForBytes(server->GetSocketHandle(), 10));
+        Sync();
+      }
+      EndPeer(*client, c.end);
+      ASSERT_TRUE(m_observer.WaitForCount(c.id, 1, server));
+      Sync();
+      EXPECT_EQ(m_observer.Count(0, server), 1u);
+      EXPECT_EQ(m_observer.Last(server).code, c.code);
+      EXPECT_FALSE(server->IsConnected());
+      EXPECT_FALSE(m_tcp.IsSocketSet(server->GetSocketHandle()));
+    }
+  }
+}
+
 TEST_F(SocketNotifierTest, OtherFirstBytesAreAnErrorAndLeaveTheWatch) {
   const std::string cases[] = {"GET / HTTP/1.0\r\n\r\nand a few more bytes", "SOCKET_X", std::string("\0", 1)};
   for (const std::string& sent : cases) {
@@ -294,6 +429,181 @@ TEST_F(SocketNotifierTest, PeerCloseIsReportedOnce) {
   }
   Sync();
   EXPECT_EQ(m_observer.Count(NOTIFY_SOCKET_NOTIFY_CLOSE), 2u);
+}
+
+// Every state a socket can be in when its peer acts: each thing the peer
+// does is reported once, in order, and nothing afterwards. The observer reads
+// once on each received notification (and on a datagram socket's close, which
+// an empty datagram or a failure gives), and accepts on an accept.
+TEST_F(SocketNotifierTest, EveryPeerEventIsReportedOnceInEveryState) {
+  std::mutex mutex;
+  std::map<const CKvSocket*, std::vector<std::string>> transcripts;
+  std::vector<std::unique_ptr<CKvSocket>> accepted;
+  m_observer.SetReaction([&](const Seen& seen) {
+    static const std::map<long, std::string> names = {{NOTIFY_SOCKET_NOTIFY_ACCEPT, "ACCEPT"},
+                                                      {NOTIFY_SOCKET_NOTIFY_CLOSE, "CLOSE"},
+                                                      {NOTIFY_SOCKET_NOTIFY_CONNECTED, "CONNECTED"},
+                                                      {NOTIFY_SOCKET_NOTIFY_RECEIVED, "RECEIVED"},
+                                                      {NOTIFY_SOCKET_NOTIFY_ERROR, "ERROR"}};
+    std::string entry = names.at(seen.id);
+    if (seen.code != 0) entry += ":" + std::to_string(seen.code);
+    const bool datagram = dynamic_cast<CKvUDPSocket*>(seen.socket) != nullptr;
+    if (seen.id == NOTIFY_SOCKET_NOTIFY_RECEIVED || (datagram && seen.id == NOTIFY_SOCKET_NOTIFY_CLOSE)) {
+      char buffer[64];
+      int received = 0;
+      try {
+        seen.socket->Receive(sizeof(buffer), buffer, &received, nullptr, 0);
+        entry += ":" + std::string(buffer, static_cast<std::size_t>(received));
+      } catch (const CKvSocketException& failure) {
+        entry += ":!" + std::to_string(failure.m_lErrorCode);
+      }
+    }
+    std::lock_guard<std::mutex> guard(mutex);
+    transcripts[seen.socket].push_back(entry);
+    if (seen.id == NOTIFY_SOCKET_NOTIFY_ACCEPT) {
+      CKvTCPSocket* connection = static_cast<CKvTCPSocket*>(seen.socket)->Accept();
+      if (connection == nullptr) return;
+      accepted.emplace_back(connection);
+      connection->RegisterObserver(&m_observer, kAllNotifications, 5, nullptr);
+      m_tcp.Register(connection);
+    }
+  });
+  auto transcript = [&](const CKvSocket* socket) {
+    std::lock_guard<std::mutex> guard(mutex);
+    return transcripts[socket];
+  };
+  auto lastAccepted = [&]() -> CKvSocket* {
+    std::lock_guard<std::mutex> guard(mutex);
+    return accepted.empty() ? nullptr : accepted.back().get();
+  };
+  const std::string text = "SOCKET_NOTIFY_CONNECTED";
+  const std::string refused = "!" + std::to_string(ECONNREFUSED);
+  const std::string mismatch = "ERROR:" + std::to_string(EPROTO);
+
+  struct StreamCase {
+    const char* name;
+    bool connected;
+    bool beforeWatch;   // the peer acts before the socket is registered
+    std::string piece;  // sent first and seen by the notifier on its own
+    std::string sent;   // then sent, and the peer ends its side
+    PeerEnd end;
+    std::vector<std::string> expected;
+  };
+  const StreamCase streams[] = {
+      {"closes before the socket is watched", false, true, "", "", PeerEnd::Close, {"CLOSE"}},
+      {"sends the connect text and closes before the socket is watched",
+       false,
+       true,
+       "",
+       text,
+       PeerEnd::Close,
+       {"CONNECTED", "CLOSE"}},
+      {"closes between accept and first read", false, false, "", "", PeerEnd::Close, {"CLOSE"}},
+      {"resets between accept and first read", false, false, "", "", PeerEnd::Reset, {"CLOSE"}},
+      {"connect text split across reads, the rest with the close",
+       false,
+       false,
+       text.substr(0, 13),
+       text.substr(13),
+       PeerEnd::Close,
+       {"CONNECTED", "CLOSE"}},
+      {"connect text with bytes behind, then a reset",
+       false,
+       false,
+       "",
+       text + "abc",
+       PeerEnd::Reset,
+       {"CONNECTED", "RECEIVED:abc", "CLOSE"}},
+      {"other first bytes, then a close", false, false, "", "GET", PeerEnd::Close, {mismatch}},
+      {"connected, bytes pending, then a close", true, false, "", "abc", PeerEnd::Close, {"RECEIVED:abc", "CLOSE"}},
+      {"connected, bytes pending, then a reset", true, false, "", "abc", PeerEnd::Reset, {"RECEIVED:abc", "CLOSE"}},
+      {"connected, bytes pending, then the write side shut down",
+       true,
+       false,
+       "",
+       "abc",
+       PeerEnd::ShutDownWrite,
+       {"RECEIVED:abc", "CLOSE"}},
+  };
+  for (const StreamCase& c : streams) {
+    SCOPED_TRACE(c.name);
+    SocketTest::TcpPair pair = SocketTest::ConnectedPair();
+    CKvTCPSocket* client = Keep(std::move(pair.client));
+    CKvTCPSocket* server = Keep(std::move(pair.server));
+    server->SetConnected(c.connected);
+    if (!c.beforeWatch) Watch(*server, m_tcp);
+    if (!c.piece.empty()) {
+      client->Send(c.piece.data(), static_cast<int>(c.piece.size()), 0);
+      ASSERT_TRUE(SocketTest::WaitForBytes(server->GetSocketHandle(), static_cast<int>(c.piece.size())));
+      Sync();
+    }
+    client->Send(c.sent.data(), static_cast<int>(c.sent.size()), 0);
+    EndPeer(*client, c.end);
+    if (c.beforeWatch) Watch(*server, m_tcp);
+    ASSERT_TRUE(m_observer.WaitForCount(0, c.expected.size(), server));
+    Sync();
+    EXPECT_EQ(transcript(server), c.expected);
+  }
+
+  {
+    SCOPED_TRACE("a peer that resets before its connection is accepted");
+    CKvTCPSocket* listener = Keep(SocketTest::Listener());
+    EndPeer(*Keep(SocketTest::ConnectTo(*listener)), PeerEnd::Reset);
+    Watch(*listener, m_tcp);
+    ASSERT_TRUE(m_observer.WaitForCount(NOTIFY_SOCKET_NOTIFY_ACCEPT, 1, listener));
+    CKvSocket* connection = lastAccepted();
+    ASSERT_NE(connection, nullptr);
+    ASSERT_TRUE(m_observer.WaitForCount(0, 1, connection));
+    Sync();
+    EXPECT_EQ(transcript(listener), std::vector<std::string>{"ACCEPT"});
+    EXPECT_EQ(transcript(connection), std::vector<std::string>{"CLOSE"});
+  }
+
+  struct DatagramCase {
+    const char* name;
+    std::function<void(CKvUDPSocket& receiver)> act;
+    std::vector<std::string> expected;
+  };
+  const DatagramCase datagrams[] = {
+      {"datagrams queued together, an empty one among them",
+       [](CKvUDPSocket& receiver) {
+         std::unique_ptr<CKvUDPSocket> sender = SocketTest::BoundUdp();
+         const std::string port = SocketTest::PortText(receiver);
+         sender->SendTo("127.0.0.1", port, "one", 3);
+         sender->SendTo("127.0.0.1", port, "", 0);
+         sender->SendTo("127.0.0.1", port, "two", 3);
+       },
+       {"RECEIVED:one", "CLOSE:", "RECEIVED:two"}},
+      // Connected to a peer that is gone: the refusal comes back as a
+      // failure, which the next read gives before the datagram.
+      {"a failure with a datagram pending",
+       [](CKvUDPSocket& receiver) {
+         std::unique_ptr<CKvUDPSocket> peer = SocketTest::BoundUdp();
+         struct sockaddr_in address = {};
+         socklen_t length = sizeof(address);
+         ASSERT_EQ(getsockname(peer->GetSocketHandle(), reinterpret_cast<struct sockaddr*>(&address), &length), 0);
+         ASSERT_EQ(connect(receiver.GetSocketHandle(), reinterpret_cast<struct sockaddr*>(&address), length), 0);
+         peer->SendTo("127.0.0.1", SocketTest::PortText(receiver), "hey", 3);
+         ASSERT_TRUE(SocketTest::WaitForBytes(receiver.GetSocketHandle(), 3));
+         peer->Close();
+         ASSERT_EQ(send(receiver.GetSocketHandle(), "x", 1, 0), 1);
+       },
+       {"RECEIVED:" + refused, "RECEIVED:hey"}},
+  };
+  for (const DatagramCase& c : datagrams) {
+    SCOPED_TRACE(c.name);
+    CKvUDPSocket* receiver = Keep(SocketTest::BoundUdp());
+    c.act(*receiver);
+    Watch(*receiver, m_udp);
+    ASSERT_TRUE(m_observer.WaitForCount(0, c.expected.size(), receiver));
+    Sync();
+    EXPECT_EQ(transcript(receiver), c.expected);
+  }
+  // The reaction uses this test's locals: nothing may run it later.
+  m_tcp.Stop();
+  m_udp.Stop();
+  Drain();
+  m_observer.SetReaction(nullptr);
 }
 
 // Many connections, their handles past the old fixed set's 1024, each echoed
@@ -516,6 +826,71 @@ TEST_F(SocketNotifierTest, WithoutNotificationDataObserversStillHear) {
   EXPECT_EQ(seen.source, static_cast<AMessageSource*>(receiver));
 }
 
+// Connections echoed by their observer while another thread stops and starts
+// the notifier after every echo, so that the stops land at every point of the
+// notifier's cycle: every byte is still echoed.
+TEST_F(SocketNotifierTest, NoReadinessIsLostAcrossStopAndStart) {
+  std::mutex mutex;
+  std::condition_variable changed;
+  long echoes = 0;
+  bool done = false;
+  m_observer.SetReaction([&](const Seen& seen) {
+    if (seen.id != NOTIFY_SOCKET_NOTIFY_RECEIVED) return;
+    char buffer[16];
+    int received = 0;
+    seen.socket->Receive(sizeof(buffer), buffer, &received, nullptr, 0);  // registers again
+    seen.socket->Send(buffer, received, 0);
+    {
+      std::lock_guard<std::mutex> guard(mutex);
+      ++echoes;
+    }
+    changed.notify_all();
+  });
+  constexpr int kConnections = 16;
+  constexpr int kRounds = 100;
+  std::vector<CKvTCPSocket*> clients(kConnections);
+  for (int i = 0; i < kConnections; ++i) WatchedServer(&clients[i], true);
+  long restarts = 0;
+  // A restart follows each echo: the notifier always gets on between two.
+  std::thread restarter([&] {
+    std::unique_lock<std::mutex> lock(mutex);
+    long seen = echoes;
+    while (!done) {
+      if (!changed.wait_for(lock, kWait, [&] { return done || echoes != seen; })) break;
+      if (done) break;
+      seen = echoes;
+      lock.unlock();
+      m_tcp.Stop();
+      m_tcp.Start(50);
+      lock.lock();
+      ++restarts;
+    }
+  });
+  bool lost = false;
+  for (int round = 0; round < kRounds && !lost; ++round) {
+    const char byte = static_cast<char>('a' + round % 26);
+    for (CKvTCPSocket* client : clients) client->Send(&byte, 1, 0);
+    for (int i = 0; i < kConnections && !lost; ++i) {
+      char echoed[2] = {0, 0};
+      int received = 0;
+      lost = !SocketTest::WaitForBytes(clients[i]->GetSocketHandle(), 1) ||
+             clients[i]->ReceiveWithDataLength(1, sizeof(echoed), echoed, &received, nullptr, 0) != 0;
+      EXPECT_FALSE(lost) << "connection " << i << " not served in round " << round;
+      EXPECT_EQ(echoed[0], byte);
+    }
+  }
+  {
+    std::lock_guard<std::mutex> guard(mutex);
+    done = true;
+  }
+  changed.notify_all();
+  restarter.join();
+  EXPECT_GT(restarts, 0);
+  m_tcp.Stop();
+  Drain();
+  m_observer.SetReaction(nullptr);
+}
+
 TEST_F(SocketNotifierTest, StopWakesTheThreadAndStartRunsItAgain) {
   // A long wait limit: only the wake ends the wait in time.
   TCPNotifier notifier;
@@ -540,6 +915,254 @@ TEST_F(SocketNotifierTest, StopWakesTheThreadAndStartRunsItAgain) {
   std::future<void> destroyed = std::async(std::launch::async, [&] { running.reset(); });
   ASSERT_EQ(destroyed.wait_for(kWait), std::future_status::ready);
   notifier.Stop();
+}
+
+/// The target of an observer that holds the notifier thread in PostMsg, on
+/// its way to queueing a notification, until opened.
+class HoldingTarget : public AMessageHandler {
+ public:
+  HoldingTarget() : m_held(m_heldSignal.get_future()), m_open(m_openSignal.get_future().share()) {}
+  long PostMsg(CMessage* message) override {
+    if (!m_holding.exchange(true)) m_heldSignal.set_value();
+    // Longer than any wait of the tests, which open it themselves.
+    m_open.wait_for(3 * kWait);
+    return AMessageHandler::PostMsg(message);
+  }
+  long HandleMessage(CMessage*) override { return 0; }
+  bool WaitUntilHeld() { return m_held.wait_for(kWait) == std::future_status::ready; }
+  void Open() {
+    if (!m_opened.exchange(true)) m_openSignal.set_value();
+  }
+
+ private:
+  std::atomic<bool> m_holding{false};
+  std::atomic<bool> m_opened{false};
+  std::promise<void> m_heldSignal;
+  std::promise<void> m_openSignal;
+  std::future<void> m_held;
+  std::shared_future<void> m_open;
+};
+
+// A notifier whose thread is held in a pass, posting about a connection.
+class HeldNotifierTest : public SocketNotifierTest {
+ protected:
+  void SetUp() override {
+    SocketNotifierTest::SetUp();
+    m_holder.SetMessageProcessor(m_processor);
+    ASSERT_EQ(m_notifier.Start(50), 0);
+    SocketTest::TcpPair pair = SocketTest::ConnectedPair();
+    m_client = Keep(std::move(pair.client));
+    m_server = Keep(std::move(pair.server));
+    m_server->SetConnected(true);
+    m_server->RegisterObserver(&m_observer, kAllNotifications, 5, &m_holder);
+    ASSERT_EQ(m_notifier.Register(m_server), 0);
+    m_client->Send("x", 1, 0);
+    ASSERT_TRUE(m_holder.WaitUntilHeld());
+  }
+  void TearDown() override {
+    m_holder.Open();
+    m_notifier.Stop();
+    Drain();
+    SocketNotifierTest::TearDown();
+  }
+  /// Once opened, the held pass's notification arrives, and the running
+  /// notifier reports the next byte too.
+  void ExpectServedAgain() {
+    ASSERT_TRUE(m_observer.WaitForCount(NOTIFY_SOCKET_NOTIFY_RECEIVED, 1, m_server));
+    char buffer[4];
+    int received = 0;
+    ASSERT_EQ(m_server->Receive(sizeof(buffer), buffer, &received, nullptr, 0), 0);  // registers again
+    m_client->Send("y", 1, 0);
+    ASSERT_TRUE(m_observer.WaitForCount(NOTIFY_SOCKET_NOTIFY_RECEIVED, 2, m_server));
+  }
+
+  // Before the notifier: its thread posts through the holder.
+  HoldingTarget m_holder;
+  TCPNotifier m_notifier;
+  CKvTCPSocket* m_client = nullptr;
+  CKvTCPSocket* m_server = nullptr;
+};
+
+// A framework worker never waits for the notifier's thread: Stop asks and
+// returns, and a Start there cannot wait for the stopped thread to leave.
+TEST_F(HeldNotifierTest, StopOnAFrameworkWorkerAsksAndReturns) {
+  std::promise<std::pair<long, long>> results;
+  std::future<std::pair<long, long>> returned = results.get_future();
+  CWorkerThread worker;
+  ASSERT_TRUE(worker.Start([&] {
+    const long stopped = m_notifier.Stop();
+    results.set_value(std::make_pair(stopped, m_notifier.Start(50)));
+  }));
+  const bool inTime = returned.wait_for(kWait) == std::future_status::ready;
+  m_holder.Open();
+  worker.Join();
+  ASSERT_TRUE(inTime);
+  const std::pair<long, long> codes = returned.get();
+  EXPECT_EQ(codes.first, 0);
+  EXPECT_EQ(codes.second, static_cast<long>(FW_ERR_KVSOCKET_EXCEPTION));
+  // From an ordinary thread, Start waits for the old thread and runs anew.
+  ASSERT_EQ(m_notifier.Start(50), 0);
+  ExpectServedAgain();
+  EXPECT_EQ(m_notifier.Stop(), 0);
+}
+
+// From an ordinary thread Stop waits a bounded time and says when the thread
+// did not end in it; the thread still ends, and the notifier starts again.
+TEST_F(HeldNotifierTest, StopSaysWhenTheThreadDidNotEndInTime) {
+  std::future<long> stopped = std::async(std::launch::async, [&] { return m_notifier.Stop(); });
+  const bool inTime = stopped.wait_for(std::chrono::milliseconds(CKvSocketNotifier::STOP_WAIT_MILLISECONDS) + kWait) ==
+                      std::future_status::ready;
+  m_holder.Open();
+  ASSERT_TRUE(inTime);
+  EXPECT_EQ(stopped.get(), static_cast<long>(FW_ERR_KVSOCKET_EXCEPTION));
+  ASSERT_EQ(m_notifier.Start(50), 0);
+  ExpectServedAgain();
+  EXPECT_EQ(m_notifier.Stop(), 0);
+}
+
+// Notifications queued for an observer whose processor is busy, and the
+// socket unregistered before they run.
+class LateNotificationTest : public SocketNotifierTest {
+ protected:
+  void SetUp() override {
+    SocketNotifierTest::SetUp();
+    m_gatedName = m_name + "_gated";
+    m_gated = CMessageProcessor::Instance(42, m_gatedName, nullptr);
+    ASSERT_NE(m_gated, nullptr);
+    ASSERT_EQ(m_gated->Start(), 0);
+    m_gate.SetMessageProcessor(m_gated);
+    m_target.SetMessageProcessor(m_gated);
+    m_late.SetMessageProcessor(m_gated);
+  }
+  void TearDown() override {
+    m_gate.Open();
+    SocketNotifierTest::TearDown();
+    EXPECT_EQ(CMessageProcessor::Release(m_gatedName), 0);
+  }
+  void WatchLate(CKvSocket& socket, CKvSocketNotifier& notifier) {
+    socket.RegisterObserver(&m_late, kAllNotifications, 5, &m_target);
+    ASSERT_EQ(notifier.Register(&socket), 0);
+  }
+
+  std::string m_gatedName;
+  CMessageProcessor* m_gated = nullptr;
+  Gate m_gate;
+  CountingTarget m_target;
+  SocketObserver m_late;
+};
+
+TEST_F(LateNotificationTest, NoneReachesTheObserversAfterUnregister) {
+  struct Case {
+    const char* name;
+    long id;
+    bool readyAgain;  // what was reported is still there to report
+    // Watches a socket, makes it ready and gives the notifier it is watched by.
+    std::function<CKvSocket*(CKvSocketNotifier**)> start;
+  };
+  // The server end of a new connection, watched by the TCP notifier; the
+  // client then acts.
+  auto stream = [this](bool connected, std::function<void(CKvTCPSocket&)> act) {
+    return [this, connected, act](CKvSocketNotifier** notifier) -> CKvSocket* {
+      SocketTest::TcpPair pair = SocketTest::ConnectedPair();
+      CKvTCPSocket* client = Keep(std::move(pair.client));
+      CKvTCPSocket* watched = Keep(std::move(pair.server));
+      watched->SetConnected(connected);
+      WatchLate(*watched, m_tcp);
+      act(*client);
+      *notifier = &m_tcp;
+      return watched;
+    };
+  };
+  const Case cases[] = {
+      {"accept", NOTIFY_SOCKET_NOTIFY_ACCEPT, true,
+       [&](CKvSocketNotifier** notifier) {
+         CKvTCPSocket* listener = Keep(SocketTest::Listener());
+         WatchLate(*listener, m_tcp);
+         Keep(SocketTest::ConnectTo(*listener));
+         *notifier = &m_tcp;
+         return listener;
+       }},
+      {"connected", NOTIFY_SOCKET_NOTIFY_CONNECTED, false,
+       stream(false, [](CKvTCPSocket& client) { client.Send("SOCKET_NOTIFY_CONNECTED", 23, 0); })},
+      {"received", NOTIFY_SOCKET_NOTIFY_RECEIVED, true,
+       stream(true, [](CKvTCPSocket& client) { client.Send("x", 1, 0); })},
+      {"close", NOTIFY_SOCKET_NOTIFY_CLOSE, true, stream(true, [](CKvTCPSocket& client) { client.Close(); })},
+      {"error", NOTIFY_SOCKET_NOTIFY_ERROR, false,
+       stream(false, [](CKvTCPSocket& client) { client.Send("GET", 3, 0); })},
+      {"datagram", NOTIFY_SOCKET_NOTIFY_RECEIVED, true,
+       [&](CKvSocketNotifier** notifier) {
+         CKvUDPSocket* receiver = Keep(SocketTest::BoundUdp());
+         WatchLate(*receiver, m_udp);
+         Keep(SocketTest::BoundUdp())->SendTo("127.0.0.1", SocketTest::PortText(*receiver), "d", 1);
+         *notifier = &m_udp;
+         return receiver;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(m_gate.Hold());
+    const std::size_t posted = m_target.Posted();
+    CKvSocketNotifier* notifier = nullptr;
+    CKvSocket* socket = c.start(&notifier);
+    ASSERT_TRUE(m_target.WaitForPosted(posted + 1));
+    EXPECT_EQ(notifier->Unregister(socket), 0);
+    m_gate.Open();
+    ASSERT_TRUE(m_gate.PassThrough());  // what was queued before has run
+    EXPECT_EQ(m_late.Count(0, socket), 0u);
+    // Registered again, it is reported again.
+    ASSERT_EQ(notifier->Register(socket), 0);
+    if (c.readyAgain) {
+      ASSERT_TRUE(m_late.WaitForCount(c.id, 1, socket));
+      EXPECT_EQ(notifier->Unregister(socket), 0);
+    }
+  }
+}
+
+// The README's way: unregister, close and delete on a notification, while
+// the next notification about the socket is already queued.
+TEST_F(LateNotificationTest, ObserverMayDeleteTheSocketOnItsNotification) {
+  SocketTest::TcpPair pair = SocketTest::ConnectedPair();
+  CKvTCPSocket* client = Keep(std::move(pair.client));
+  CKvTCPSocket* server = pair.server.release();
+  std::atomic<bool> deleted(false);
+  m_late.SetReaction([&](const Seen& seen) {
+    if (seen.socket != server || deleted.load()) return;
+    m_tcp.Unregister(server);
+    server->Close();
+    delete server;
+    deleted.store(true);
+  });
+  ASSERT_TRUE(m_gate.Hold());
+  const std::size_t posted = m_target.Posted();
+  WatchLate(*server, m_tcp);
+  const std::string sent = "SOCKET_NOTIFY_CONNECTEDand bytes behind";
+  client->Send(sent.data(), static_cast<int>(sent.size()), 0);
+  ASSERT_TRUE(m_target.WaitForPosted(posted + 2));  // connected, then received
+  m_gate.Open();
+  ASSERT_TRUE(m_gate.PassThrough());
+  EXPECT_TRUE(deleted.load());
+  EXPECT_EQ(m_late.Count(0, server), 1u);
+  EXPECT_EQ(m_late.Count(NOTIFY_SOCKET_NOTIFY_CONNECTED, server), 1u);
+  m_late.SetReaction(nullptr);
+}
+
+TEST_F(LateNotificationTest, DestroyingTheNotifierWithdrawsItsNotifications) {
+  std::unique_ptr<TCPNotifier> notifier(new TCPNotifier());
+  ASSERT_EQ(notifier->Start(50), 0);
+  SocketTest::TcpPair pair = SocketTest::ConnectedPair();
+  CKvTCPSocket* client = Keep(std::move(pair.client));
+  CKvTCPSocket* server = Keep(std::move(pair.server));
+  server->SetConnected(true);
+  ASSERT_TRUE(m_gate.Hold());
+  const std::size_t posted = m_target.Posted();
+  WatchLate(*server, *notifier);
+  client->Send("x", 1, 0);
+  ASSERT_TRUE(m_target.WaitForPosted(posted + 1));
+  notifier.reset();
+  server->SetSocketNotifier(nullptr);
+  m_gate.Open();
+  ASSERT_TRUE(m_gate.PassThrough());
+  EXPECT_EQ(m_late.Count(0, server), 0u);
 }
 
 }  // namespace

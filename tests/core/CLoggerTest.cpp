@@ -9,6 +9,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <future>
 #include <mutex>
 #include <set>
@@ -48,6 +49,26 @@ bool HasShape(const std::string& text, const std::string& shape) {
   }
   return true;
 }
+
+// Captures standard output while it lives; Text() ends the capture. A test
+// that returns early on a failed assertion ends it as well, so the next
+// capture of the program can begin.
+class CapturedStdout {
+ public:
+  CapturedStdout() { testing::internal::CaptureStdout(); }
+  ~CapturedStdout() {
+    if (m_capturing) testing::internal::GetCapturedStdout();
+  }
+  CapturedStdout(const CapturedStdout&) = delete;
+  CapturedStdout& operator=(const CapturedStdout&) = delete;
+  std::string Text() {
+    m_capturing = false;
+    return testing::internal::GetCapturedStdout();
+  }
+
+ private:
+  bool m_capturing = true;
+};
 
 // A fresh log folder per test, removed with everything in it.
 class CLoggerTest : public ::testing::Test {
@@ -160,13 +181,13 @@ TEST_F(CLoggerTest, LevelTextsAndOtherDelimiter) {
     _EnumLogLevelType level;
     const char* text;
   };
-  const LevelCase cases[] = {{CoreFW::LOG_LEVEL_NONE, "[NONE]"},       {CoreFW::LOG_LEVEL_ERR, "[ ERR]"},
-                             {CoreFW::LOG_LEVEL_WRN, "[ WRN]"},        {CoreFW::LOG_LEVEL_ERR_WRN, "[ERR&WRN]"},
-                             {CoreFW::LOG_LEVEL_STEP, "[STEP]"},       {CoreFW::LOG_LEVEL_INFO, "[INFO]"},
-                             {static_cast<_EnumLogLevelType>(7), "[]"}};
+  const LevelCase cases[] = {{CoreFW::LOG_LEVEL_NONE, "[NONE]"},        {CoreFW::LOG_LEVEL_ERR, "[ ERR]"},
+                             {CoreFW::LOG_LEVEL_WRN, "[ WRN]"},         {CoreFW::LOG_LEVEL_ERR_WRN, "[ERR&WRN]"},
+                             {CoreFW::LOG_LEVEL_STEP, "[STEP]"},        {CoreFW::LOG_LEVEL_INFO, "[INFO]"},
+                             {static_cast<_EnumLogLevelType>(7), "[]"}, {static_cast<_EnumLogLevelType>(9), "[]"}};
   CLogger::SetLogFieldDelimiter("|#");
   CLogger* logger = Make("Levels");
-  logger->SetLogLevelType(static_cast<_EnumLogLevelType>(7));  // above 5: everything passes
+  logger->SetLogLevelType(static_cast<_EnumLogLevelType>(9));  // above 5: everything passes
   logger->SetDateTimeLogging(false);
   logger->SetThreadIDLogging(false);
   logger->SetLogIDLogging(false);
@@ -391,6 +412,22 @@ TEST_F(CLoggerTest, RegistryFindsReleasesAndForgets) {
   registered_.clear();
 }
 
+// A registered logger renamed afterwards leaves the registry all the same:
+// the name it was registered under makes a new logger, and a logger
+// registered under its new name stays.
+TEST_F(CLoggerTest, RenamedLoggerLeavesTheRegistryUnderTheNameItHad) {
+  CLogger* renamed = Make("First");
+  CLogger* other = Make("Second");
+  renamed->SetResourceName("Second");
+  renamed->Release();
+  TestApplication application("App");
+  CLogger* fresh = CLogger::Instance("First", &application);
+  ASSERT_NE(fresh, nullptr);
+  EXPECT_EQ(fresh->GetApplication(), &application) << "a new logger, not the released one";
+  EXPECT_EQ(CLogger::Instance("First", nullptr), fresh);
+  EXPECT_EQ(CLogger::Instance("Second", nullptr), other);
+}
+
 TEST_F(CLoggerTest, PooledLoggerIsSetUpAndOpened) {
   CoreFW::CLogConfiguration config;
   CLogger* logger = CLogger::GetAvailable("Pooled", nullptr, nullptr, &config, CoreFW::LOG_LEVEL_STEP, 4,
@@ -466,6 +503,61 @@ TEST_F(CLoggerTest, ManyThreadsLogWholeLinesAndLoseNone) {
   }
 }
 
+// Starts a logger again and again while other threads log through it, and
+// gives the number of lines logged. Start computes the per-line overhead that
+// every entry's insertion reads (ThreadSanitizer watches both). `started`
+// runs after each Start (with the number of Starts so far), once the logging
+// threads are under way.
+std::size_t LogWhileStarting(CLogger* logger, const std::function<void(int)>& started) {
+  const int kThreads = 2;
+  const int kStarts = 50;
+  const int kMostLines = 100000;  // per thread
+  std::mutex mutex;
+  std::condition_variable changed;
+  int running = 0;
+  bool stop = false;
+  std::size_t logged = 0;
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t) {
+    threads.emplace_back([&] {
+      std::size_t own = 0;
+      for (int i = 0; i < kMostLines; ++i) {
+        if (logger->LogMessage(1, CoreFW::LOG_LEVEL_INFO, "line %d", i) == 0) ++own;
+        std::lock_guard<std::mutex> lock(mutex);
+        if (i == 0) {
+          ++running;
+          changed.notify_all();
+        }
+        if (stop) break;
+      }
+      std::lock_guard<std::mutex> lock(mutex);
+      logged += own;
+    });
+  }
+  {
+    std::unique_lock<std::mutex> lock(mutex);
+    changed.wait(lock, [&] { return running == kThreads; });
+  }
+  for (int starts = 1; starts <= kStarts; ++starts) {
+    EXPECT_EQ(logger->Start(), 0);
+    started(starts);
+  }
+  {
+    std::lock_guard<std::mutex> lock(mutex);
+    stop = true;
+  }
+  for (std::thread& thread : threads) thread.join();
+  return logged;
+}
+
+TEST_F(CLoggerTest, StartWhileOtherThreadsLog) {
+  CLogger* logger = Make("Restarted");
+  logger->SetMaxLogBufferSizeToFlushInBytes(1 << 20);
+  const std::size_t logged = LogWhileStarting(logger, [](int) {});
+  ASSERT_EQ(logger->Stop(), 0);
+  EXPECT_EQ(Lines(logger->GetLogFilePath()).size(), logged);
+}
+
 // A logger on a running message processor, with an observer of its
 // notifications on the same processor.
 class CLoggerProcessorTest : public CLoggerTest {
@@ -489,13 +581,7 @@ class CLoggerProcessorTest : public CLoggerTest {
     CLoggerTest::TearDown();
   }
 
-  bool WaitFor(long id, std::size_t count) {
-    for (auto end = std::chrono::steady_clock::now() + kTestWait; std::chrono::steady_clock::now() < end;) {
-      if (observer_.CountOf(id) >= count) return true;
-      observer_.WaitForCount(observer_.SeenSoFar().size() + 1);
-    }
-    return false;
-  }
+  bool WaitFor(long id, std::size_t count) { return observer_.WaitForCountOf(id, count); }
 
   CoreFW::CMessageProcessor* processor_ = nullptr;
   RecordingHandler observer_;
@@ -503,7 +589,7 @@ class CLoggerProcessorTest : public CLoggerTest {
 };
 
 TEST_F(CLoggerProcessorTest, EntriesAreWrittenOnTheProcessorAndNotified) {
-  testing::internal::CaptureStdout();
+  CapturedStdout captured;
   ASSERT_EQ(logger_->Start(), 0);
   ASSERT_TRUE(WaitFor(CoreFW::NOTIFY_LOGGER_STARTED, 1));
   std::string path = logger_->GetLogFilePath();
@@ -521,8 +607,7 @@ TEST_F(CLoggerProcessorTest, EntriesAreWrittenOnTheProcessorAndNotified) {
 
   ASSERT_EQ(logger_->Stop(), 0);
   ASSERT_TRUE(WaitFor(CoreFW::NOTIFY_LOGGER_STOPPED, 1));
-  std::string printed = testing::internal::GetCapturedStdout();
-  EXPECT_EQ(printed, "Closing Log File OnProcessor \r\n");
+  EXPECT_EQ(captured.Text(), "Closing Log File OnProcessor \r\n");
   std::vector<std::string> lines = Lines(path);
   ASSERT_EQ(lines.size(), 3u);
   std::string thread = Hex32(CoreFW::FWCurrentThreadID());
@@ -581,6 +666,21 @@ TEST_F(CLoggerProcessorTest, EventsBecomeNotificationsAndUnknownMessagesAreRepor
   EXPECT_EQ(logger_->HandleMessage(start), CoreFW::FW_ERR_LOGGER_LOG_FOLDER_NOT_CREATED);
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "CLogger::OpenLogFile():ERR\t Failed \r\n");
   start->Release();
+}
+
+TEST_F(CLoggerProcessorTest, StartWhileOtherThreadsLog) {
+  logger_->SetMaxLogBufferSizeToFlushInBytes(1 << 20);
+  logger_->SetNotifyInfoLog(false);
+  CapturedStdout captured;
+  // Each Start is carried out on the processor, between the entries, before
+  // the next one is made.
+  const std::size_t logged = LogWhileStarting(logger_, [this](int starts) {
+    EXPECT_TRUE(WaitFor(CoreFW::NOTIFY_LOGGER_STARTED, static_cast<std::size_t>(starts)));
+  });
+  ASSERT_EQ(logger_->Stop(), 0);
+  ASSERT_TRUE(WaitFor(CoreFW::NOTIFY_LOGGER_STOPPED, 1));
+  EXPECT_EQ(captured.Text(), "Closing Log File OnProcessor \r\n");
+  EXPECT_EQ(Lines(logger_->GetLogFilePath()).size(), logged);
 }
 
 TEST_F(CLoggerProcessorTest, PooledLoggerComesBackWithoutObservers) {

@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <cstddef>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 #include <new>
 #include <string>
@@ -90,6 +93,37 @@ class PoolTest : public ::testing::Test {
     return items;
   }
 };
+
+// The virtual table of a pooled object: the destructor first, then Release,
+// ReleaseParameters and, for message data, Copy. Under the Itanium C++ ABI a
+// pointer to a virtual member function holds one plus the function's byte
+// offset in the table, and a virtual destructor fills two entries (the
+// complete and the deleting destructor).
+template <class PointerToMember>
+std::ptrdiff_t VirtualSlot(PointerToMember member) {
+  struct Representation {
+    std::uintptr_t pointer;
+    std::ptrdiff_t adjustment;
+  } representation;
+  static_assert(sizeof(member) == sizeof(representation), "an Itanium pointer to member function");
+  std::memcpy(&representation, &member, sizeof(representation));
+  if ((representation.pointer & 1) == 0) return -1;  // not virtual
+  return static_cast<std::ptrdiff_t>((representation.pointer - 1) / sizeof(void*));
+}
+
+// Reaches the protected reset hook; never made.
+class SlotProbe : public CoreFW::AMessageData {
+ public:
+  static std::ptrdiff_t ReleaseParametersSlot() { return VirtualSlot(&SlotProbe::ReleaseParameters); }
+};
+
+TEST(AObjectPoolClassTest, DestructorComesFirstInTheVirtualTable) {
+  EXPECT_EQ(VirtualSlot(&CoreFW::AObjectPoolClass::Release), 2);
+  EXPECT_EQ(SlotProbe::ReleaseParametersSlot(), 3);
+  EXPECT_EQ(VirtualSlot(&CoreFW::AMessageData::Copy), 4);
+  EXPECT_EQ(VirtualSlot(&Item::Release), 2);
+  EXPECT_EQ(VirtualSlot(&Item::Copy), 4);
+}
 
 TEST_F(PoolTest, PlainAllocationCreatesAndDeletesWithoutRecords) {
   Item* a = Item::GetAvailable();
@@ -490,15 +524,24 @@ TEST_F(PoolTest, NewObjectThatCannotBeRecordedIsNotHandedOut) {
 // instead (deleted and forgotten); nothing is thrown and the counts agree.
 TEST_F(PoolTest, ObjectThatCannotBeListedFreeLeavesThePool) {
   Pool::SetObjectAllocationType(CoreFW::OBJECT_ALLOCATION_POOL);
-  // More objects than any free list of this program has held, so it must grow.
-  const int kCount = 300;
-  std::vector<Item*> items;
-  for (int i = 0; i < kCount; ++i) items.push_back(Item::GetAvailable());
-  {
-    BookkeepingRunsDry dry(0);
-    for (Item* item : items) EXPECT_NO_THROW(item->Release());
+  // A free list keeps the room it once grew to, and earlier tests of this
+  // program may have grown this thread's list to any size: objects are
+  // given back in batches that double until one no longer fits.
+  std::size_t taken = 0;
+  for (std::size_t batch = 256; batch <= (std::size_t(1) << 20); batch *= 2) {
+    SCOPED_TRACE(batch);
+    // Every free object is taken again, and new ones are made up to the batch.
+    std::vector<Item*> items;
+    for (std::size_t i = 0; i < batch; ++i) items.push_back(Item::GetAvailable());
+    taken = items.size();
+    ASSERT_EQ(Pool::GetObjectAllocatedSize(), static_cast<int>(taken));
+    {
+      BookkeepingRunsDry dry(0);
+      for (Item* item : items) EXPECT_NO_THROW(item->Release());
+    }
+    if (Pool::GetObjectAllocatedSize() < static_cast<int>(taken)) break;
   }
-  EXPECT_LT(Pool::GetObjectAllocatedSize(), kCount);
+  EXPECT_LT(Pool::GetObjectAllocatedSize(), static_cast<int>(taken)) << "the list never had to grow";
   EXPECT_EQ(Pool::GetObjectPoolSize(), Pool::GetObjectAllocatedSize());
 }
 

@@ -445,3 +445,38 @@ TEST_F(CTimerProcessorTest, DestroyingARunningProcessorEndsItsThread) {
 }
 
 }  // namespace
+
+namespace {
+
+// An interval whose expiry cannot be reckoned is refused: such a timer would
+// otherwise fire at once.
+TEST_F(CTimerProcessorTest, SetTimerRefusesAnIntervalWhoseExpiryOverflows) {
+  ASSERT_EQ(timers->Start(), 0);
+  EXPECT_NE(timers->SetTimer(handler.get(), 7, INT64_MAX, nullptr), 0);
+  EXPECT_EQ(timers->GetSize(), 0);
+  // A timer set after it fires first, and alone.
+  ASSERT_EQ(timers->SetTimer(handler.get(), 8, 1, nullptr), 0);
+  ASSERT_TRUE(handler->WaitFor(CoreFW::EVENT_TIMER_PROCESSOR_TIME_ELAPSED, 1));
+  ASSERT_TRUE(handler->Flush());
+  std::vector<Seen> fired = handler->Of(CoreFW::EVENT_TIMER_PROCESSOR_TIME_ELAPSED);
+  ASSERT_EQ(fired.size(), 1u);
+  EXPECT_EQ(fired[0].timerID, 8);
+}
+
+// A kill that empties the tree between the thread's look and its lock is no
+// error: the next pass starts silently.
+TEST_F(CTimerProcessorTest, KillsThatEmptyTheTreeLogNoError) {
+  RecordingLogger logger;
+  timers->SetLogger(&logger);
+  ASSERT_EQ(timers->Start(), 0);
+  for (int pair = 0; pair < 30000; ++pair) {
+    ASSERT_EQ(timers->SetTimer(handler.get(), 1, 3600000, nullptr), 0);
+    ASSERT_EQ(timers->KillTimer(handler.get(), 1), 0);
+    if (pair % 1000 == 0) logger.lines.clear();
+    ASSERT_FALSE(logger.Has(0xFF060002)) << pair;
+  }
+  timers.reset();
+  EXPECT_FALSE(logger.Has(0xFF060002));
+}
+
+}  // namespace

@@ -60,6 +60,14 @@ TEST(CSyncronizationClassFactoryTest, MakesEachKindAndNothingElse) {
   }
   EXPECT_EQ(Make(5, "x"), nullptr);
   EXPECT_EQ(Make(-1, "x"), nullptr);
+  // Held as the type itself, as a caller's field would hold it: every int is
+  // a value of the type, and the factory makes none of the unknown ones.
+  const _EnumSyncronizationClassType unknown[] = {static_cast<_EnumSyncronizationClassType>(-1),
+                                                  static_cast<_EnumSyncronizationClassType>(9)};
+  for (_EnumSyncronizationClassType kind : unknown) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    EXPECT_EQ(CSyncronizationClassFactory::Instance()->CreateSyncronizationObject(kind, "x"), nullptr);
+  }
 }
 
 TEST(CSyncronizationClassFactoryTest, InstanceIsOneObjectUntilReleased) {

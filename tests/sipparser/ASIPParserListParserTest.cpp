@@ -73,9 +73,10 @@ const SplitCase kSplit[] = {
     // Tokens read no address: a comma between "<" and ">" separates them.
     {"brackets keep no comma for tokens", "<a,b>", ",", {"<a", "b>"}, "<a, b>"},
     {"bracket inside quotes opens nothing", "\"a<b\" <sip:h>,c", ",", {"\"a<b\" <sip:h>", "c"}, "\"a<b\" <sip:h>, c"},
-    {"quoted run of separators joins as one", "\"a,,b\",c", ",", {"\"a,b\"", "c"}, "\"a,b\", c"},
-    {"quoted pieces join with the whole delimiter", "\"a,b\";c", ",;", {"\"a,;b\"", "c"}, "\"a,;b\",; c"},
-    {"joined item as long as the text", "\"a;;b", ";,", {"\"a;,b"}, "\"a;,b"},
+    // A quoted item is the stretch of the text it spans, every byte kept.
+    {"quoted run of separators is kept", "\"a,,b\",c", ",", {"\"a,,b\"", "c"}, "\"a,,b\", c"},
+    {"quoted pieces keep the separator between them", "\"a,b\";c", ",;", {"\"a,b\"", "c"}, "\"a,b\",; c"},
+    {"joined item as long as the text", "\"a;;b", ";,", {"\"a;;b"}, "\"a;;b"},
     {"empty delimiter keeps the text whole", "one two", "", {"one two"}, "one two"},
 };
 

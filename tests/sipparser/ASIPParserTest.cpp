@@ -105,6 +105,7 @@ const QuotedCase kQuoted[] = {
     {"quote closed in its piece", "a=\"x\",b", {"a=\"x\"", "b"}},
     {"one comma inside quotes", "a,\"b,c\",d", {"a", "\"b,c\"", "d"}},
     {"two commas inside quotes", "a,\"b,c,d\",e", {"a", "\"b,c,d\"", "e"}},
+    {"run of commas inside quotes", "a,\"b,,c\",,d", {"a", "\"b,,c\"", "d"}},
     {"escaped quote does not close", "\"a\\\",b\",c", {"\"a\\\",b\"", "c"}},
     {"unclosed quote takes the rest", "a,\"b,c", {"a", "\"b,c"}},
     {"qop list in a challenge",

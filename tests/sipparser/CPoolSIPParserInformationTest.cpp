@@ -16,6 +16,7 @@
 #include "CSIPCSeqParser.h"
 #include "CSIPCallIDParser.h"
 #include "CSIPMessageParser.h"
+#include "SIPMessageHeaders.h"
 #include "support/PoolStatistics.h"
 #include "support/RecordingLogger.h"
 
@@ -141,6 +142,26 @@ TEST_F(PoolInformationTest, EveryPooledClassOfTheLibraryHasItsRow) {
   for (const StatisticsLine& line : Statistics(logger)) EXPECT_TRUE(listed.insert(line.name).second) << line.name;
   EXPECT_EQ(declared.size(), 54u);
   EXPECT_EQ(listed, declared);
+}
+
+// The one include list of the header classes names every row's class, in
+// the table's order, and nothing else.
+TEST_F(PoolInformationTest, HeaderClassIncludesFollowTheHeaderTable) {
+  std::ifstream file(std::string(VANTREL_SOURCE_DIR) + "/SIPMessageHeaderClasses.h");
+  ASSERT_TRUE(file.is_open());
+  std::vector<std::string> included;
+  std::string line;
+  const std::string include = "#include \"";
+  while (std::getline(file, line)) {
+    if (line.compare(0, include.size(), include) != 0) continue;
+    included.push_back(line.substr(include.size(), line.find(".h\"") - include.size()));
+  }
+  const std::vector<std::string> rows = {
+#define VANTREL_ROW_CLASS(Name, Class, Row, Number, Lower, Canonical, Compact, Code, IsList) #Class,
+      VANTREL_SIP_MESSAGE_HEADERS(VANTREL_ROW_CLASS)
+#undef VANTREL_ROW_CLASS
+  };
+  EXPECT_EQ(included, rows);
 }
 
 }  // namespace

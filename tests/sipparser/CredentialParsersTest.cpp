@@ -127,6 +127,8 @@ const CredentialCase kCredential[] = {
      "alpha=2, zeta=1", "Digest realm=r,alpha=2, zeta=1"},
     {"quoted value keeps its comma", "Digest realm=\"a,b\", nonce=n", SIP_ERR_SUCCESS, "Digest", "\"a,b\"", kNone,
      "Digest realm=\"a,b\",nonce=n"},
+    {"quoted value keeps a run of commas", "Digest realm=\"a,,b\", x=\",,\"", SIP_ERR_SUCCESS, "Digest", "\"a,,b\"",
+     "x=\",,\"", "Digest realm=\"a,,b\",x=\",,\""},
     {"unclosed quote takes the rest", "Digest nonce=\"abc, realm=r", SIP_ERR_SUCCESS, "Digest", "", kNone,
      "Digest nonce=\"abc, realm=r"},
     {"bare item is its own value", "Digest realm=r,nc", SIP_ERR_SUCCESS, "Digest", "r", kNone, "Digest realm=r,nc=nc"},

@@ -161,6 +161,15 @@ TEST(CSIPCallInfoParserTest, CommaInsideTheBracketsIsTheURIs) {
   EXPECT_EQ(info->ToString(), "<http://www.example.com/cgi?a=1,2>;purpose=info, <http://h/b>");
   info->Release();
 
+  // A run of commas inside the brackets is the URI's too, every one of them.
+  CSIPAlertInfoParser* run = CSIPAlertInfoParser::GetAvailable();
+  ASSERT_EQ(run->Parse("<http://x.example.com/a,,b>, <http://h/c,;,d>"), SIP_ERR_SUCCESS);
+  ASSERT_EQ(run->GetSIPParserList().size(), 2u);
+  EXPECT_EQ(dynamic_cast<CSIPInfoParser*>(run->GetSIPParserList().front())->GetAbsoluteURI(),
+            "http://x.example.com/a,,b");
+  EXPECT_EQ(run->ToString(), "<http://x.example.com/a,,b>, <http://h/c,;,d>");
+  run->Release();
+
   // A "<" that no ">" closes keeps no comma: "<c" is an element of its own,
   // not a parameter value of the one before.
   CSIPCallInfoParser* unclosed = CSIPCallInfoParser::GetAvailable();

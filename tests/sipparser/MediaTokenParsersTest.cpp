@@ -51,6 +51,11 @@ const std::vector<TokenCase> kMediaRange = {
     {"application/sdp;a=1;", SIP_ERR_SUCCESS, "application|sdp", "a=1", "application/sdp;a=1"},
     {"text", SIP_PARSE_ERR_MEDIA_SUB_TYPE_NOT_DEFINED, "was|was", nullptr, "was/was"},
     {"text/", SIP_PARSE_ERR_MEDIA_SUB_TYPE_NOT_DEFINED, "was|was", nullptr, "was/was"},
+    // A subtype of blanks and tabs is none: the parameters or the line's end
+    // would take them.
+    {"application/ ;", SIP_PARSE_ERR_MEDIA_SUB_TYPE_NOT_DEFINED, "was|was", nullptr, "was/was"},
+    {"application/\t;q=1", SIP_PARSE_ERR_MEDIA_SUB_TYPE_NOT_DEFINED, "was|was", nullptr, "was/was"},
+    {"text/ \t", SIP_PARSE_ERR_MEDIA_SUB_TYPE_NOT_DEFINED, "was|was", nullptr, "was/was"},
     {"text;x=a/b", SIP_PARSE_ERR_MEDIA_SUB_TYPE_NOT_DEFINED, "was|was", nullptr, "was/was"},
     {"/plain", SIP_PARSE_ERR_MEDIA_TYPE_NOT_DEFINED, "was|was", nullptr, "was/was"},
     {"/", SIP_PARSE_ERR_MEDIA_TYPE_NOT_DEFINED, "was|was", nullptr, "was/was"},

@@ -76,6 +76,9 @@ const ListCase kList[] = {
     {"<sip:a@h>;+sip.instance=\"<urn:uuid:x,y>\"", SIP_ERR_SUCCESS, 1, "<sip:a@h>;+sip.instance=\"<urn:uuid:x,y>\"",
      nullptr},
     {"<sip:a@h>,,<sip:b@h>", SIP_ERR_SUCCESS, 2, "<sip:a@h>, <sip:b@h>", nullptr},
+    // Quoted and bracketed elements keep every byte of the text they span.
+    {"\"a,,b\" <sip:x@y>, <sip:u,,v@h;p=\"c,,d\">", SIP_ERR_SUCCESS, 2, "\"a,,b\" <sip:x@y>, <sip:u,,v@h;p=\"c,,d\">",
+     nullptr},
     // The first failing element ends the parse; those before it stay.
     {"", SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE, 0, "", nullptr},
     {"<sip:a@h>, <sip:b@h", SIP_PARSE_ERR_INVALID_SIP_URI, 1, "<sip:a@h>", nullptr},
@@ -216,17 +219,50 @@ TEST_F(ContactTest, StarAloneIsTheOnlyStarForm) {
   }
 }
 
+// The star stands alone: a Contact that holds addresses reads "*" as one
+// more address, and one that holds the star takes no address, each refused
+// as "*, <sip:a@h>" is, with nothing changed.
+TEST_F(ContactTest, StarStandsAloneWhateverTheOrderOfParses) {
+  struct OrderCase {
+    const char* first;
+    const char* second;
+    long code;
+    const char* written;
+  };
+  const OrderCase cases[] = {
+      {"<sip:a@h>", "*", SIP_PARSE_ERR_SIP_SCHEME_NOT_FOUND, "<sip:a@h>"},
+      {"*", "<sip:b@h>", SIP_PARSE_ERR_SIP_SCHEME_NOT_FOUND, "*"},
+      {"*", "<sip:b@h>, <sip:c@h>", SIP_PARSE_ERR_SIP_SCHEME_NOT_FOUND, "*"},
+      {"*", "*", SIP_ERR_SUCCESS, "*"},
+      {"<sip:a@h>", "<sip:b@h>", SIP_ERR_SUCCESS, "<sip:a@h>, <sip:b@h>"},
+  };
+  for (auto type : {OBJECT_ALLOCATION_NEW, OBJECT_ALLOCATION_POOL}) {
+    Pools::SetObjectAllocationType(type);
+    for (const OrderCase& c : cases) {
+      SCOPED_TRACE(std::string("'") + c.first + "' then '" + c.second + "'" +
+                   (type == OBJECT_ALLOCATION_POOL ? " (pooled)" : ""));
+      CSIPContactParser* contact = CSIPContactParser::GetAvailable();
+      ASSERT_EQ(contact->Parse(c.first), SIP_ERR_SUCCESS);
+      EXPECT_EQ(contact->Parse(c.second), c.code);
+      EXPECT_EQ(contact->ToString(), c.written);
+      CSIPContactParser* again = CSIPContactParser::GetAvailable();
+      EXPECT_EQ(again->Parse(contact->ToString()), SIP_ERR_SUCCESS);
+      EXPECT_EQ(again->ToString(), c.written);
+      again->Release();
+      contact->Release();
+    }
+  }
+}
+
+// Built through the functions, a Contact may hold both; it writes the star.
 TEST_F(ContactTest, StarIsWrittenWhateverTheListHolds) {
   for (auto type : {OBJECT_ALLOCATION_NEW, OBJECT_ALLOCATION_POOL}) {
     SCOPED_TRACE(type);
     Pools::SetObjectAllocationType(type);
     CSIPContactParser* contact = CSIPContactParser::GetAvailable();
-    ASSERT_EQ(contact->Parse("<sip:a@h>"), SIP_ERR_SUCCESS);
-    ASSERT_EQ(contact->Parse("*"), SIP_ERR_SUCCESS);
-    EXPECT_EQ(contact->GetSIPParserList().size(), 1u);
-    EXPECT_EQ(contact->ToString(), "*");
-    // A later list adds to the elements; the star stays.
-    ASSERT_EQ(contact->Parse("<sip:b@h>"), SIP_ERR_SUCCESS);
+    ASSERT_EQ(contact->Parse("<sip:a@h>, <sip:b@h>"), SIP_ERR_SUCCESS);
+    contact->SetContactStar(true);
+    EXPECT_EQ(contact->GetSIPParserList().size(), 2u);
     EXPECT_EQ(contact->ToString(), "*");
 
     CSIPContactParser* copy = dynamic_cast<CSIPContactParser*>(contact->Copy());

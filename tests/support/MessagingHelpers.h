@@ -119,18 +119,28 @@ class RecordingHandler : public CoreFW::AMessageHandler {
     std::unique_lock<std::mutex> lock(m_mutex);
     return m_changed.wait_for(lock, limit, [&] { return m_seen.size() >= count; });
   }
+  /// Waits until `count` messages of `id` have been handled; the count is
+  /// taken under the lock the handler records under, so none slips by.
+  bool WaitForCountOf(long id, std::size_t count, std::chrono::milliseconds limit = kTestWait) {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    return m_changed.wait_for(lock, limit, [&] { return CountOfLocked(id) >= count; });
+  }
   std::vector<Seen> SeenSoFar() {
     std::lock_guard<std::mutex> guard(m_mutex);
     return m_seen;
   }
   std::size_t CountOf(long id) {
     std::lock_guard<std::mutex> guard(m_mutex);
+    return CountOfLocked(id);
+  }
+
+ private:
+  std::size_t CountOfLocked(long id) const {
     std::size_t count = 0;
     for (const Seen& seen : m_seen) count += seen.id == id ? 1 : 0;
     return count;
   }
 
- private:
   std::mutex m_mutex;
   std::condition_variable m_changed;
   std::vector<Seen> m_seen;

@@ -2,11 +2,17 @@
 
 // A concrete application whose states a test sets directly.
 
+#include <atomic>
+
 #include "AApplication.h"
 
 class TestApplication : public CoreFW::AApplication {
  public:
   explicit TestApplication(const std::string& name = "TestApp") : AApplication(name) {}
+  // First, before any part of the concrete application goes: APP_PROCESSOR
+  // may still hold messages for it. A class derived from this one that its
+  // handlers use does the same in its own destructor.
+  ~TestApplication() override { ReleaseApplicationProcessor(); }
 
   long OnStarted() override { return 0; }
   long OnStop() override {
@@ -31,6 +37,6 @@ class TestApplication : public CoreFW::AApplication {
   using AApplication::SetStateToStopped;
   using AApplication::SetStateToStopping;
 
-  int stops = 0;
+  std::atomic<int> stops{0};  // Stop may come from several threads
   long stopResult = 0;
 };
