@@ -23,6 +23,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "AMessageHandler.h"
@@ -245,19 +246,17 @@ double Fastest(const std::vector<double>& times) { return *std::min_element(time
 
 // Ours and Asio's in turn for each count, so that both meet much the same load.
 void RegisterEchoes() {
+  const std::pair<const char*, void (*)(benchmark::State&)> echoes[] = {{"BM_NotifierEcho", BM_NotifierEcho},
+                                                                        {"BM_AsioEcho", BM_AsioEcho}};
   for (int connections : {1, 10, 100}) {
-    benchmark::RegisterBenchmark("BM_NotifierEcho", BM_NotifierEcho)
-        ->Arg(connections)
-        ->UseRealTime()
-        ->Repetitions(5)
-        ->ReportAggregatesOnly(true)
-        ->ComputeStatistics("min", Fastest);
-    benchmark::RegisterBenchmark("BM_AsioEcho", BM_AsioEcho)
-        ->Arg(connections)
-        ->UseRealTime()
-        ->Repetitions(5)
-        ->ReportAggregatesOnly(true)
-        ->ComputeStatistics("min", Fastest);
+    for (const auto& echo : echoes) {
+      benchmark::RegisterBenchmark(echo.first, echo.second)
+          ->Arg(connections)
+          ->UseRealTime()
+          ->Repetitions(5)
+          ->ReportAggregatesOnly(true)
+          ->ComputeStatistics("min", Fastest);
+    }
   }
 }
 
