@@ -51,6 +51,8 @@ long CRPCServerConfiguration::Load(const std::string& path) {
     }
     ApplySetting(name, value);
   }
+  // A folder, a read error or an overlong line is no settings file.
+  if (file.bad()) throw new CBaseException("file " + path + " could not open", 0);
   return 0;
 }
 
