@@ -107,7 +107,7 @@ std::string BinaryBytes() {
 struct FileCase {
   const char* name;
   std::function<std::string(const TempFolder&)> make;  // the path to read
-  Outcome expected[kReaderCount];  // in the order of kReaders; results compared by their start
+  Outcome expected[kReaderCount];                      // in the order of kReaders; results compared by their start
 };
 
 const std::string kOpen = "file PATH could not open";
@@ -121,7 +121,9 @@ const FileCase kFiles[] = {
      {{kOpen, 0}, {kOpen, 0}, {kOpen, 0}, {kOpen, 0}, {"could not open", 0}, {"could not open", 0}}},
     {"a NUL byte",
      [](const TempFolder& folder) {
-       static const char text[] = "gui_MAX_SIMUL_REQUEST_TO_HANDLE,3\0" "7\n#BEGIN\nINVITE\0x\n#END\n";
+       static const char text[] =
+           "gui_MAX_SIMUL_REQUEST_TO_HANDLE,3\0"
+           "7\n#BEGIN\nINVITE\0x\n#END\n";
        return folder.Write("nul.cfg", std::string(text, sizeof(text) - 1));
      },
      {{"loaded 4", 4},
