@@ -5,6 +5,7 @@
 
 #include <boost/thread/thread.hpp>
 #include <chrono>
+#include <climits>
 #include <cstdarg>
 #include <cstdio>
 #include <new>
@@ -22,6 +23,14 @@ namespace {
 
 // How long Stop lets calls in progress finish before they are cancelled.
 constexpr auto kShutdownGrace = std::chrono::milliseconds(2000);
+
+// gRPC ends the process when it cannot start its minimum of polling threads,
+// so the minimum is held to what it can always start.
+constexpr unsigned long kMaxMinCallThreads = 256;
+// gRPC's thread limit is an int, and its polling thread takes one of it.
+constexpr unsigned long kMaxSimulRequests = INT_MAX - 1;
+// The most threads gRPC keeps polling unless told otherwise.
+constexpr unsigned long kDefaultMaxPollers = 2;
 
 }  // namespace
 
@@ -87,11 +96,16 @@ void CRPCServer::SetListenAddress(const std::string& address) { m_strListenAddre
 const std::string& CRPCServer::GetListenAddress() const { return m_strListenAddress; }
 
 // Binds the endpoint and registers the service; the health service reports
-// "not serving" until Start. 0, or the code of Initialize's failure.
-long CRPCServer::BuildServer() {
+// "not serving" until Start. 0, or the code of Initialize's failure; binding
+// again for a Start after Stop, a port that cannot be had is logged as
+// listening that cannot start.
+long CRPCServer::BuildServer(bool listeningAgain) {
   const std::string& port = m_Configuration.GetRPCServerPort();
+  const unsigned long minThreads = m_Configuration.GetMinNoOfCallThreads();
   const unsigned long maxRequests = m_Configuration.GetMaxSimulRequestToHandle();
-  if (m_Configuration.GetConnectionType() != RPC_PROTOCOL_SEQUENCE_TCP || !IsValidRPCPort(port)) {
+  const bool threadsTaken = minThreads <= kMaxMinCallThreads && maxRequests <= kMaxSimulRequests &&
+                            (maxRequests == 0 || minThreads <= maxRequests);
+  if (m_Configuration.GetConnectionType() != RPC_PROTOCOL_SEQUENCE_TCP || !IsValidRPCPort(port) || !threadsTaken) {
     StoreAndLogError(grpc::StatusCode::INVALID_ARGUMENT, 0xFF0A0004,
                      "CRPCServer::Initialize():ERR\tRPC Server not Created", true);
     return FW_ERR_RPC_SERVER_RPC_PROTOCOL_NOT_SETTED;
@@ -108,18 +122,27 @@ long CRPCServer::BuildServer() {
   // gRPC shares ports by default; a port another server holds must be refused.
   builder.AddChannelArgument(GRPC_ARG_ALLOW_REUSEPORT, 0);
   builder.RegisterService(m_pInterfaceHandle);
-  if (m_Configuration.GetMinNoOfCallThreads() > 0)
-    builder.SetSyncServerOption(grpc::ServerBuilder::SyncServerOption::MIN_POLLERS,
-                                static_cast<int>(m_Configuration.GetMinNoOfCallThreads()));
+  if (minThreads > 0) {
+    builder.SetSyncServerOption(grpc::ServerBuilder::SyncServerOption::MIN_POLLERS, static_cast<int>(minThreads));
+    if (minThreads > kDefaultMaxPollers)
+      builder.SetSyncServerOption(grpc::ServerBuilder::SyncServerOption::MAX_POLLERS, static_cast<int>(minThreads));
+  }
   if (maxRequests > 0) {
+    // The thread that polls for the next call counts against the limit too:
+    // one more, so that the limit's number of calls run at once.
     grpc::ResourceQuota quota("CRPCServer");
-    quota.SetMaxThreads(static_cast<int>(maxRequests));
+    quota.SetMaxThreads(static_cast<int>(maxRequests + 1));
     builder.SetResourceQuota(quota);
   }
   std::unique_ptr<grpc::Server> server = builder.BuildAndStart();
   if (!server || boundPort == 0) {
-    StoreAndLogError(grpc::StatusCode::UNAVAILABLE, 0xFF0A0004, "CRPCServer::Initialize():ERR\tRPC Server not Created",
-                     true);
+    if (listeningAgain) {
+      StoreAndLogError(grpc::StatusCode::UNAVAILABLE, 0xFF0A0010,
+                       "CRPCServer::RPCServerListenThreadFunc():ERR\tRPC Server not Listening", false);
+    } else {
+      StoreAndLogError(grpc::StatusCode::UNAVAILABLE, 0xFF0A0004,
+                       "CRPCServer::Initialize():ERR\tRPC Server not Created", true);
+    }
     return FW_ERR_RPC_SERVER_RPC_PROTOCOL_NOT_SETTED;
   }
   if (server->GetHealthCheckService() != NULL) server->GetHealthCheckService()->SetServingStatus(false);
@@ -156,7 +179,7 @@ long CRPCServer::Initialize(const std::string& configurationPath) {
     JoinListenThread();
     m_pServer.reset();
   }
-  const long result = BuildServer();
+  const long result = BuildServer(false);
   if (result != 0) return result;
   Log(0xFF0A0007, LOG_LEVEL_INFO, "CRPCServer::Initialize():OUT\tPORT: %s\t MAX_SIM_REQ_HANDLE: %lu\t", port,
       maxRequests);
@@ -173,7 +196,7 @@ long CRPCServer::Start() {
   }
   if (!m_pServer) {
     // Started again after a Stop: bind and register anew.
-    const long result = BuildServer();
+    const long result = BuildServer(true);
     if (result != 0) return result;
   }
   if (m_pServer->GetHealthCheckService() != NULL) m_pServer->GetHealthCheckService()->SetServingStatus(true);

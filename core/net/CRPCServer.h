@@ -63,7 +63,7 @@ class ORBELIN_API CRPCServer {
   /// Stores `status` and logs `what` with its code and text (and the
   /// endpoint's settings for Initialize's lines).
   void StoreAndLogError(long status, unsigned long logID, const char* what, bool withEndpoint);
-  long BuildServer();
+  long BuildServer(bool listeningAgain);
   void JoinListenThread();
 
   boost::thread* m_pListenThread;
