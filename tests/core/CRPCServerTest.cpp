@@ -13,9 +13,11 @@
 #include <vector>
 
 #include "AApplication.h"
+#include "CWorkerThread.h"
 #include "FWErrorCodes.h"
 #include "net/CRPCClient.h"
 #include "net/CRPCServer.h"
+#include "support/Gate.h"
 #include "support/RPCTestSupport.h"
 #include "support/RecordingLogger.h"
 
@@ -90,14 +92,16 @@ TEST(CRPCServerTest, DisabledServerTouchesNothing) {
 }
 
 // A server that logs to a recording logger, with its service, settings file and port.
-struct LoggedServer {
+template <class Service>
+struct ServerWith {
   RecordingLogger logger;
   LoggingApplication application{&logger};
-  EchoService service;
+  Service service;
   SettingsFolder settings;
   const std::string port = rpctest::FreeLoopbackPort();
   CRPCServer server{&application, &service};
 };
+using LoggedServer = ServerWith<EchoService>;
 
 struct InitializeCase {
   const char* name;
@@ -249,6 +253,75 @@ TEST(CRPCServerTest, ServesItsLimitOfCallsAtOnceAndRefusesOneMore) {
     EXPECT_EQ(rpctest::Say(channel, "free again"), "free again");
     EXPECT_EQ(server.Stop(), 0);
   }
+}
+
+// A server whose calls a LatchService holds, logging to a recording logger.
+struct HeldServer : ServerWith<LatchService> {
+  std::future<std::string> held;
+
+  // Starts the server and one call that it holds.
+  bool StartHoldingACall() {
+    settings.WriteEnabled(port);
+    if (server.Initialize(settings.Path()) != 0 || server.Start() != 0) return false;
+    held = std::async(std::launch::async, [this] { return rpctest::Say(ChannelTo(port), "held"); });
+    return service.WaitUntilInside(1);
+  }
+};
+
+TEST(CRPCServerTest, StopOnAWorkerThreadAsksAndReturns) {
+  HeldServer at;
+  ASSERT_TRUE(at.StartHoldingACall());
+  // On a framework worker thread Stop does not wait for the call in progress.
+  long stopped = -1;
+  Gate returned;
+  CWorkerThread worker;
+  ASSERT_TRUE(worker.Start([&] {
+    stopped = at.server.Stop();
+    returned.Open();
+  }));
+  const bool returnedWhileHeld = returned.Pass(std::chrono::seconds(5));
+  at.service.ReleaseAll();
+  EXPECT_TRUE(returnedWhileHeld);
+  worker.Join();
+  EXPECT_EQ(stopped, 0);
+  EXPECT_EQ(at.held.get(), "held");
+  // A later Stop collects the ended listen thread; the server can start again.
+  EXPECT_EQ(at.server.Stop(), 0);
+  EXPECT_EQ(rpctest::Say(ChannelTo(at.port), "gone"), "status 14");
+  ASSERT_EQ(at.server.Start(), 0);
+  EXPECT_EQ(rpctest::Say(ChannelTo(at.port), "again"), "again");
+  EXPECT_EQ(at.server.Stop(), 0);
+}
+
+TEST(CRPCServerTest, ACallThatIgnoresItsCancellationKeepsTheServerListening) {
+  HeldServer at;
+  ASSERT_TRUE(at.StartHoldingACall());
+  struct Case {
+    long code;
+    unsigned long logID;
+    const char* text;
+  };
+  const Case cases[] = {
+      {FW_ERR_RPC_SERVER_UNABLE_TO_STOP_LISTENING, 0xFF0A0009,
+       "CRPCServer::Stop():ERR\tRPC Server Listening Not Stopped\tER_CODE: 0x00000004\t ER_MSG: DEADLINE_EXCEEDED\t"},
+      {FW_ERR_RPC_SERVER_NOT_UNREGISTERED, 0xFF0A0014,
+       "CRPCServer::Release():ERR\tRPC Server Interface unable to UnRegistered\tER_CODE: 0x00000004\t ER_MSG: "
+       "DEADLINE_EXCEEDED\t"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.logID);
+    EXPECT_EQ(c.logID == 0xFF0A0009 ? at.server.Stop() : at.server.Release(), c.code);
+    EXPECT_EQ(at.server.GetRPCException().m_lErrorCode, 4);  // DEADLINE_EXCEEDED
+    ASSERT_FALSE(at.logger.lines.empty());
+    EXPECT_EQ(at.logger.lines.back().logID, c.logID);
+    EXPECT_EQ(at.logger.lines.back().level, LOG_LEVEL_ERR);
+    EXPECT_EQ(at.logger.lines.back().text, c.text);
+  }
+  // Once the call returns, the server goes.
+  at.service.ReleaseAll();
+  at.held.get();
+  EXPECT_EQ(at.server.Release(), 0);
+  EXPECT_EQ(at.logger.lines.back().logID, 0xFF0A0016u);
 }
 
 TEST(CRPCServerTest, StartThatCannotListenAgainLogsIt) {
