@@ -250,7 +250,12 @@ TEST(CRPCServerTest, ServesItsLimitOfCallsAtOnceAndRefusesOneMore) {
     for (std::future<std::string>& call : held) EXPECT_EQ(call.get(), "held");
     EXPECT_TRUE(allInside);
     EXPECT_EQ(extra, "status 8");  // RESOURCE_EXHAUSTED
-    EXPECT_EQ(rpctest::Say(channel, "free again"), "free again");
+    // gRPC gives a call's thread back just after its reply has left: a
+    // client at the limit retries, as the README says (bounded here).
+    std::string again = "status 8";
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (again == "status 8" && std::chrono::steady_clock::now() < until) again = rpctest::Say(channel, "free again");
+    EXPECT_EQ(again, "free again");
     EXPECT_EQ(server.Stop(), 0);
   }
 }
