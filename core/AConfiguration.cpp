@@ -25,15 +25,19 @@ bool AConfiguration::IsItemLine(const std::string& line) {
   return line[0] != '$';
 }
 
-void AConfiguration::ReadItemLines(const std::string& path, const std::function<void(const std::string&)>& take) {
-  std::ifstream file(path.c_str());
-  if (!file.is_open()) throw new CBaseException("file " + path + " could not open", 0);
+bool AConfiguration::TakeItemLines(const std::string& openPath, const std::function<void(const std::string&)>& take) {
+  std::ifstream file(openPath.c_str());
+  if (!file.is_open()) return false;
   std::string line;
   while (ReadLine(file, line)) {
     if (IsItemLine(line)) take(line);
   }
-  // A read error (a folder given as the file, say) is not an end of file.
-  if (file.bad()) throw new CBaseException("file " + path + " could not open", 0);
+  // A read error or an overlong line is not an end of file.
+  return !file.bad();
+}
+
+void AConfiguration::ReadItemLines(const std::string& path, const std::function<void(const std::string&)>& take) {
+  if (!TakeItemLines(path, take)) throw new CBaseException("file " + path + " could not open", 0);
 }
 
 bool AConfiguration::WriteConfigurationFile(const std::string& path, const std::function<void(std::ostream&)>& items) {

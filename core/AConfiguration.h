@@ -34,9 +34,13 @@ class ORBELIN_API AConfiguration {
   static bool ReadLine(std::istream& stream, std::string& line);
   /// Whether a trimmed line holds an item (it is neither empty nor a comment).
   static bool IsItemLine(const std::string& line);
-  /// Gives `take` every item line of the file, trimmed. Throws a CBaseException
-  /// pointer "file <path> could not open" when the file cannot be read; what
-  /// `take` throws passes through with the file closed.
+  /// Gives `take` every item line of the file at `openPath`, trimmed. False
+  /// when the file cannot be opened or read to its end (a read error, a
+  /// folder, a line longer than FW_TEXT_LINE_MAX_LENGTH); what `take` throws
+  /// passes through with the file closed.
+  static bool TakeItemLines(const std::string& openPath, const std::function<void(const std::string&)>& take);
+  /// TakeItemLines, throwing a CBaseException pointer "file <path> could not
+  /// open" when it gives false.
   static void ReadItemLines(const std::string& path, const std::function<void(const std::string&)>& take);
   /// Creates or truncates the file, writes the banner, then lets `items` write
   /// the rest. False when the file cannot be opened or a write fails.

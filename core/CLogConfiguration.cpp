@@ -34,10 +34,9 @@ unsigned int HexDigitValue(char c) {
   return 0;
 }
 
-// Prints the failure and throws it; the stream is closed first.
-[[noreturn]] void Fail(std::ifstream& stream, const std::string& message) {
+// Prints the failure and throws it.
+[[noreturn]] void Fail(const std::string& message) {
   FWPrintDiagnostic("%s", message.c_str());
-  if (stream.is_open()) stream.close();
   throw new CBaseException(message, 0);
 }
 
@@ -48,22 +47,16 @@ CLogConfiguration::CLogConfiguration() {}
 CLogConfiguration::~CLogConfiguration() { Unload(); }
 
 int CLogConfiguration::Load(const std::string& path, bool update) {
-  std::ifstream stream(FWToNativePath(path).c_str(), std::ios::in | std::ios::binary);
-  if (!stream.is_open()) Fail(stream, "file " + path + " could not open\r\n");
-
   int read = 0;
-  std::string line;
-  while (ReadLine(stream, line)) {
-    if (!IsItemLine(line)) continue;
-
+  const bool whole = TakeItemLines(FWToNativePath(path), [&](const std::string& line) {
     int quotes = 0;
     int commas = 0;
     for (char c : line) {
       if (c == '"') ++quotes;
       if (c == ',') ++commas;
     }
-    if (quotes > 2) Fail(stream, "Too many Quotation in line '" + line + "' Of File " + path + " \r\n");
-    if (commas >= kFieldCount) Fail(stream, "Too many Delimiters in line '" + line + "' of File " + path + " \r\n");
+    if (quotes > 2) Fail("Too many Quotation in line '" + line + "' Of File " + path + " \r\n");
+    if (commas >= kFieldCount) Fail("Too many Delimiters in line '" + line + "' of File " + path + " \r\n");
 
     // Fields the line does not reach stay empty.
     std::string fields[kFieldCount];
@@ -83,18 +76,19 @@ int CLogConfiguration::Load(const std::string& path, bool update) {
       CLogConfigurationItem* held = GetLogConfigurationItem(logId);
       if (held != NULL) {
         held->SetLogSubLevelType(subLevel);
-        continue;
+        return;
       }
     }
     CLogConfigurationItem* item = new (std::nothrow) CLogConfigurationItem(logId, fields[2], subLevel, fields[4]);
-    if (item == NULL) Fail(stream, "Not Enough Memory to Create CLogConfigurationItem Object \r\n");
+    if (item == NULL) Fail("Not Enough Memory to Create CLogConfigurationItem Object \r\n");
     if (AddLogConfigurationItem(logId, item) != 0) {
       delete item;
-      Fail(stream, "The Configuration of Base ID: '" + fields[0] + "'  and  Offset: '" + fields[1] +
-                       "'is already in Log configuration File \r\n");
+      Fail("The Configuration of Base ID: '" + fields[0] + "'  and  Offset: '" + fields[1] +
+           "'is already in Log configuration File \r\n");
     }
-  }
-  stream.close();
+  });
+  // A folder, a read error or an overlong line fails like a file that does not open.
+  if (!whole) Fail("file " + path + " could not open\r\n");
   return read;
 }
 
@@ -107,21 +101,19 @@ void CLogConfiguration::Unload() {
 }
 
 long CLogConfiguration::Save(const std::string& path) {
-  std::ofstream stream(FWToNativePath(path).c_str(), std::ios::out | std::ios::trunc | std::ios::binary);
-  if (!stream.is_open()) return FW_ERR_CONFIGURATION_FILE_NOT_OPEN_FOR_WRITING;
-  WriteStaticDataToFile(stream);
-  for (LogConfigurationItemMap::const_iterator it = m_LogConfigurationItemMap.begin();
-       it != m_LogConfigurationItemMap.end(); ++it) {
-    const CLogConfigurationItem* item = it->second;
-    // Each half as four hex digits, so that joining them again spells the ID.
-    char ids[32];
-    std::snprintf(ids, sizeof(ids), "0x%04X,0x%04X,", static_cast<unsigned int>((it->first >> 16) & 0xFFFF),
-                  static_cast<unsigned int>(it->first & 0xFFFF));
-    stream << ids << item->GetLogLevelType() << ',' << item->GetLogSubLevelType() << ',' << item->GetLogDescription()
-           << "\n\n";
-  }
-  stream.close();
-  return 0;
+  const bool written = WriteConfigurationFile(FWToNativePath(path), [this](std::ostream& stream) {
+    for (const LogConfigurationItemMap::value_type& entry : m_LogConfigurationItemMap) {
+      const CLogConfigurationItem* item = entry.second;
+      // Each half as four hex digits, so that joining them again spells the ID.
+      char ids[32];
+      std::snprintf(ids, sizeof(ids), "0x%04X,0x%04X,", static_cast<unsigned int>((entry.first >> 16) & 0xFFFF),
+                    static_cast<unsigned int>(entry.first & 0xFFFF));
+      stream << ids << item->GetLogLevelType() << ',' << item->GetLogSubLevelType() << ',' << item->GetLogDescription()
+             << "\n\n";
+    }
+  });
+  // A write that fails (a full disk) leaves no saved file either.
+  return written ? 0 : FW_ERR_CONFIGURATION_FILE_NOT_OPEN_FOR_WRITING;
 }
 
 int CLogConfiguration::GetSize() const { return static_cast<int>(m_LogConfigurationItemMap.size()); }

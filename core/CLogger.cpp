@@ -487,8 +487,12 @@ long CLogger::Open() {
   std::string folder = FWToNativePath(m_strLogFolderPath);
   // The folder path ends with its separator; the folder itself is made.
   while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
-  if (!folder.empty() && mkdir(folder.c_str(), 0777) != 0 && errno != EEXIST) {
-    return FW_ERR_LOGGER_LOG_FOLDER_NOT_CREATED;
+  if (!folder.empty() && mkdir(folder.c_str(), 0777) != 0) {
+    // Only an existing folder will do; a plain file of that name is none.
+    struct stat existing;
+    if (errno != EEXIST || stat(folder.c_str(), &existing) != 0 || !S_ISDIR(existing.st_mode)) {
+      return FW_ERR_LOGGER_LOG_FOLDER_NOT_CREATED;
+    }
   }
   long result = OpenLogFile();
   long closed = CloseLogFile();

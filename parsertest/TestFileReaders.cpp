@@ -1,7 +1,6 @@
 #include "TestFileReaders.h"
 
 #include <fstream>
-#include <iterator>
 
 #include "CKvString.h"
 #include "FWDiagnostic.h"
@@ -10,44 +9,49 @@
 
 namespace {
 
-// Opens `path` for reading; says so on standard output when it cannot.
+// Says on standard output that `path` cannot be read; -1.
+int CannotRead(const std::string& path) {
+  CoreFW::FWPrintDiagnostic("file %s could not open\r\n", path.c_str());
+  return -1;
+}
+
 bool OpenSampleFile(const std::string& path, std::ifstream& file) {
   file.open(CoreFW::FWToNativePath(path), std::ios::in | std::ios::binary);
-  if (file.is_open()) return true;
-  CoreFW::FWPrintDiagnostic("file %s could not open\r\n", path.c_str());
-  return false;
+  return file.is_open();
 }
 
 }  // namespace
 
 int ReadTestLines(const std::string& path, std::list<std::string>& samples) {
   std::ifstream file;
-  if (!OpenSampleFile(path, file)) return -1;
-  int count = 0;
+  if (!OpenSampleFile(path, file)) return CannotRead(path);
+  std::list<std::string> read;
   std::string line;
   while (CoreFW::FWReadTextLine(file, line)) {
     CoreFW::CKvString::TrimAll(line);
     if (line.empty() || line == "\r\n" || line == "\r" || line == "\n") continue;
     if (line[0] == '$') continue;
-    samples.push_back(line);
-    ++count;
+    read.push_back(line);
   }
+  // A folder, a read error or an overlong line: nothing of the file is taken.
+  if (file.bad()) return CannotRead(path);
+  const int count = static_cast<int>(read.size());
+  samples.splice(samples.end(), read);
   return count;
 }
 
 int ReadTestMessages(const std::string& path, const std::string& beginMarker, const std::string& endMarker,
                      std::list<std::string>& messages) {
   std::ifstream file;
-  if (!OpenSampleFile(path, file)) return -1;
-  const std::string raw((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-
+  if (!OpenSampleFile(path, file)) return CannotRead(path);
   // The text as a text-mode read gives it: each CR LF pair becomes an LF.
   std::string text;
-  text.reserve(raw.size());
-  for (std::string::size_type i = 0; i < raw.size(); ++i) {
-    if (raw[i] == '\r' && i + 1 < raw.size() && raw[i + 1] == '\n') continue;
-    text.push_back(raw[i]);
+  std::string line;
+  while (CoreFW::FWReadTextLine(file, line)) {
+    text += line;
+    if (!file.eof()) text += '\n';  // the last line may have no line end
   }
+  if (file.bad()) return CannotRead(path);
 
   int count = 0;
   bool inBlock = false;

@@ -24,6 +24,7 @@
 #include "CMessageData.h"
 #include "CScopeLockSyncronization.h"
 #include "CSyncronizationClassFactory.h"
+#include "FWDiagnostic.h"
 #include "FWErrorCodes.h"
 
 namespace CoreFW {
@@ -367,7 +368,7 @@ void CKvSocketNotifier::NotifySocketEvent(_EnumSocketNotificationType id, CKvSoc
   const AObserverSubject::ObserverList pairs = socket->GetObservers(notificationID);
   for (AObserverSubject::ObserverList::const_iterator pair = pairs.begin(); pair != pairs.end(); ++pair) {
     if (pair->first == NULL) {
-      std::printf("NULL Observer for NotificationID: %ld\r\n", notificationID);
+      FWPrintDiagnostic("NULL Observer for NotificationID: %ld\r\n", notificationID);
       continue;
     }
     AMessageData* copy = notification == NULL ? NULL : notification->Copy();

@@ -3,8 +3,8 @@
 #include <grpcpp/grpcpp.h>
 #include <grpcpp/health_check_service_interface.h>
 
-#include <boost/thread/thread.hpp>
 #include <chrono>
+#include <climits>
 #include <cstdarg>
 #include <new>
 
@@ -22,25 +22,49 @@ namespace {
 
 // How long Stop lets calls in progress finish before they are cancelled.
 constexpr auto kShutdownGrace = std::chrono::milliseconds(2000);
+// How long Stop and Release wait for the listen thread: the grace period,
+// and time for cancelled calls to return. A call that ignores its
+// cancellation longer keeps the server listening.
+constexpr unsigned int kListenEndLimitMs = 3000;
+
+// gRPC ends the process when it cannot start its minimum of polling threads,
+// so the minimum is held to what it can always start.
+constexpr unsigned long kMaxMinCallThreads = 256;
+// gRPC's thread limit is an int, and its polling thread takes one of it.
+constexpr unsigned long kMaxSimulRequests = INT_MAX - 1;
+// The most threads gRPC keeps polling unless told otherwise.
+constexpr unsigned long kDefaultMaxPollers = 2;
 
 }  // namespace
 
 CRPCServer::CRPCServer() : CRPCServer(NULL, NULL) {}
 
 CRPCServer::CRPCServer(AApplication* application, grpc::Service* interfaceHandle)
-    : m_pListenThread(NULL),
+    : m_bListening(false),
       m_pApplication(application),
       m_pInterfaceHandle(interfaceHandle),
-      m_strListenAddress("127.0.0.1") {}
+      m_strListenAddress("127.0.0.1"),
+      m_ListenThread([this] { WakeListenThread(); }) {}
 
 CRPCServer::~CRPCServer() {
-  // The listen thread reads this object: end listening and join it first.
+  // The listen thread reads this object: end listening and join it first,
+  // however long its calls take.
   try {
+    {
+      std::lock_guard<std::mutex> guard(m_StopLock);
+      m_StopDeadline = std::chrono::system_clock::now();
+    }
+    m_ListenThread.RequestStop();
+    m_ListenThread.Join();
     if (m_pServer) m_pServer->Shutdown(std::chrono::system_clock::now());
   } catch (...) {
   }
-  JoinListenThread();
   m_pServer.reset();
+}
+
+void CRPCServer::WakeListenThread() {
+  std::lock_guard<std::mutex> guard(m_StopLock);
+  m_StopAsked.notify_all();
 }
 
 ALogger* CRPCServer::Logger() const { return m_pApplication != NULL ? m_pApplication->GetLogger() : NULL; }
@@ -87,11 +111,16 @@ void CRPCServer::SetListenAddress(const std::string& address) { m_strListenAddre
 const std::string& CRPCServer::GetListenAddress() const { return m_strListenAddress; }
 
 // Binds the endpoint and registers the service; the health service reports
-// "not serving" until Start. 0, or the code of Initialize's failure.
-long CRPCServer::BuildServer() {
+// "not serving" until Start. 0, or the code of Initialize's failure; binding
+// again for a Start after Stop, a port that cannot be had is logged as
+// listening that cannot start.
+long CRPCServer::BuildServer(bool listeningAgain) {
   const std::string& port = m_Configuration.GetRPCServerPort();
+  const unsigned long minThreads = m_Configuration.GetMinNoOfCallThreads();
   const unsigned long maxRequests = m_Configuration.GetMaxSimulRequestToHandle();
-  if (m_Configuration.GetConnectionType() != RPC_PROTOCOL_SEQUENCE_TCP || !IsValidRPCPort(port)) {
+  const bool threadsTaken = minThreads <= kMaxMinCallThreads && maxRequests <= kMaxSimulRequests &&
+                            (maxRequests == 0 || minThreads <= maxRequests);
+  if (m_Configuration.GetConnectionType() != RPC_PROTOCOL_SEQUENCE_TCP || !IsValidRPCPort(port) || !threadsTaken) {
     StoreAndLogError(grpc::StatusCode::INVALID_ARGUMENT, 0xFF0A0004,
                      "CRPCServer::Initialize():ERR\tRPC Server not Created", true);
     return FW_ERR_RPC_SERVER_RPC_PROTOCOL_NOT_SETTED;
@@ -108,18 +137,27 @@ long CRPCServer::BuildServer() {
   // gRPC shares ports by default; a port another server holds must be refused.
   builder.AddChannelArgument(GRPC_ARG_ALLOW_REUSEPORT, 0);
   builder.RegisterService(m_pInterfaceHandle);
-  if (m_Configuration.GetMinNoOfCallThreads() > 0)
-    builder.SetSyncServerOption(grpc::ServerBuilder::SyncServerOption::MIN_POLLERS,
-                                static_cast<int>(m_Configuration.GetMinNoOfCallThreads()));
+  if (minThreads > 0) {
+    builder.SetSyncServerOption(grpc::ServerBuilder::SyncServerOption::MIN_POLLERS, static_cast<int>(minThreads));
+    if (minThreads > kDefaultMaxPollers)
+      builder.SetSyncServerOption(grpc::ServerBuilder::SyncServerOption::MAX_POLLERS, static_cast<int>(minThreads));
+  }
   if (maxRequests > 0) {
+    // The thread that polls for the next call counts against the limit too:
+    // one more, so that the limit's number of calls run at once.
     grpc::ResourceQuota quota("CRPCServer");
-    quota.SetMaxThreads(static_cast<int>(maxRequests));
+    quota.SetMaxThreads(static_cast<int>(maxRequests + 1));
     builder.SetResourceQuota(quota);
   }
   std::unique_ptr<grpc::Server> server = builder.BuildAndStart();
   if (!server || boundPort == 0) {
-    StoreAndLogError(grpc::StatusCode::UNAVAILABLE, 0xFF0A0004, "CRPCServer::Initialize():ERR\tRPC Server not Created",
-                     true);
+    if (listeningAgain) {
+      StoreAndLogError(grpc::StatusCode::UNAVAILABLE, 0xFF0A0010,
+                       "CRPCServer::RPCServerListenThreadFunc():ERR\tRPC Server not Listening", false);
+    } else {
+      StoreAndLogError(grpc::StatusCode::UNAVAILABLE, 0xFF0A0004,
+                       "CRPCServer::Initialize():ERR\tRPC Server not Created", true);
+    }
     return FW_ERR_RPC_SERVER_RPC_PROTOCOL_NOT_SETTED;
   }
   if (server->GetHealthCheckService() != NULL) server->GetHealthCheckService()->SetServingStatus(false);
@@ -151,12 +189,12 @@ long CRPCServer::Initialize(const std::string& configurationPath) {
   Log(0xFF0A0017, LOG_LEVEL_INFO, "CRPCServer::Initialize():INFO \t PORT: %s\t MAX_SIM_REQ_HANDLE: %lu\t", port,
       maxRequests);
   // A second Initialize binds anew: the endpoint may have changed.
-  if (m_pServer) {
-    m_pServer->Shutdown(std::chrono::system_clock::now());
-    JoinListenThread();
-    m_pServer.reset();
+  if (EndListening(std::chrono::system_clock::now()) != CWorkerThread::WORKER_ENDED) {
+    StoreAndLogError(grpc::StatusCode::UNAVAILABLE, 0xFF0A0004, "CRPCServer::Initialize():ERR\tRPC Server not Created",
+                     true);
+    return FW_ERR_RPC_SERVER_RPC_PROTOCOL_NOT_SETTED;
   }
-  const long result = BuildServer();
+  const long result = BuildServer(false);
   if (result != 0) return result;
   Log(0xFF0A0007, LOG_LEVEL_INFO, "CRPCServer::Initialize():OUT\tPORT: %s\t MAX_SIM_REQ_HANDLE: %lu\t", port,
       maxRequests);
@@ -166,27 +204,31 @@ long CRPCServer::Initialize(const std::string& configurationPath) {
 long CRPCServer::Start() {
   if (!m_Configuration.IsEnable()) return 0;
   Log(0xFF0A000C, LOG_LEVEL_INFO, "CRPCServer::Start():IN");
-  if (m_pListenThread != NULL) {
-    // Already listening: one listen thread per server.
-    Log(0xFF0A000E, LOG_LEVEL_INFO, "CRPCServer::Start():OUT");
-    return 0;
+  CollectEndedListening();
+  if (m_bListening) {
+    if (!m_ListenThread.IsStopRequested()) {
+      // Already listening: one listen thread per server.
+      Log(0xFF0A000E, LOG_LEVEL_INFO, "CRPCServer::Start():OUT");
+      return 0;
+    }
+    // A Stop on a worker thread asked the listen thread to end; it has not yet.
+    if (EndListening(std::chrono::system_clock::now() + kShutdownGrace) != CWorkerThread::WORKER_ENDED) {
+      Log(0xFF0A000D, LOG_LEVEL_ERR, "CRPCServer::Start():ERR\tRPC Server Listen Thread not Created");
+      return FW_ERR_RPC_SERVER_LISTENER_THREAD_NOT_CREATED;
+    }
   }
   if (!m_pServer) {
     // Started again after a Stop: bind and register anew.
-    const long result = BuildServer();
+    const long result = BuildServer(true);
     if (result != 0) return result;
   }
   if (m_pServer->GetHealthCheckService() != NULL) m_pServer->GetHealthCheckService()->SetServingStatus(true);
-  try {
-    m_pListenThread = new (std::nothrow) boost::thread(CRPCServerListenThreadFunction(this));
-  } catch (...) {
-    m_pListenThread = NULL;
-  }
-  if (m_pListenThread == NULL) {
+  if (!m_ListenThread.Start(CRPCServerListenThreadFunction(this))) {
     if (m_pServer->GetHealthCheckService() != NULL) m_pServer->GetHealthCheckService()->SetServingStatus(false);
     Log(0xFF0A000D, LOG_LEVEL_ERR, "CRPCServer::Start():ERR\tRPC Server Listen Thread not Created");
     return FW_ERR_RPC_SERVER_LISTENER_THREAD_NOT_CREATED;
   }
+  m_bListening = true;
   Log(0xFF0A000E, LOG_LEVEL_INFO, "CRPCServer::Start():OUT");
   return 0;
 }
@@ -195,7 +237,16 @@ void CRPCServer::RPCServerListenThreadFunc() {
   ResetError();
   Log(0xFF0A000F, LOG_LEVEL_INFO, "CRPCServer::RPCServerListenThreadFunc():IN");
   try {
-    if (m_pServer) m_pServer->Wait();
+    // Listening lasts until it is asked to end; the shutdown happens here, so
+    // that a Stop on a worker thread need not wait for the calls in progress.
+    std::chrono::system_clock::time_point deadline;
+    {
+      std::unique_lock<std::mutex> lock(m_StopLock);
+      m_StopAsked.wait(lock, [this] { return m_ListenThread.IsStopRequested(); });
+      deadline = m_StopDeadline;
+    }
+    m_pServer->Shutdown(deadline);
+    m_pServer->Wait();
   } catch (...) {
     StoreAndLogError(grpc::StatusCode::UNKNOWN, 0xFF0A0011,
                      "CRPCServer::RPCServerListenThreadFunc():ERR\tRPC Interface giving Exceptions", false);
@@ -204,34 +255,49 @@ void CRPCServer::RPCServerListenThreadFunc() {
   Log(0xFF0A0012, LOG_LEVEL_INFO, "CRPCServer::RPCServerListenThreadFunc():OUT");
 }
 
-void CRPCServer::JoinListenThread() {
-  if (m_pListenThread == NULL) return;
-  if (m_pListenThread->get_id() == boost::this_thread::get_id()) {
-    m_pListenThread->detach();
-  } else if (m_pListenThread->joinable()) {
-    m_pListenThread->join();
+CWorkerThread::_EnumWorkerWaitResult CRPCServer::EndListening(std::chrono::system_clock::time_point deadline) {
+  if (m_pServer && m_pServer->GetHealthCheckService() != NULL)
+    m_pServer->GetHealthCheckService()->SetServingStatus(false);
+  if (m_bListening) {
+    {
+      std::lock_guard<std::mutex> guard(m_StopLock);
+      // A shutdown asked for earlier keeps its (earlier) deadline.
+      if (!m_ListenThread.IsStopRequested() || deadline < m_StopDeadline) m_StopDeadline = deadline;
+    }
+    const CWorkerThread::_EnumWorkerWaitResult ended = m_ListenThread.Stop(kListenEndLimitMs);
+    if (ended != CWorkerThread::WORKER_ENDED) return ended;
+    m_bListening = false;
   }
-  delete m_pListenThread;
-  m_pListenThread = NULL;
+  // Shut down here when no listen thread did (a server never started, or a
+  // thread that ended by an exception); a server shut down already ignores it.
+  if (m_pServer) m_pServer->Shutdown(deadline);
+  m_pServer.reset();
+  return CWorkerThread::WORKER_ENDED;
+}
+
+void CRPCServer::CollectEndedListening() {
+  if (m_bListening && !m_ListenThread.IsRunning()) EndListening(std::chrono::system_clock::now());
 }
 
 long CRPCServer::Stop() {
   ResetError();
   if (!m_Configuration.IsEnable()) return 0;
   Log(0xFF0A0008, LOG_LEVEL_INFO, "CRPCServer::Stop():IN");
+  CWorkerThread::_EnumWorkerWaitResult ended = CWorkerThread::WORKER_ENDED;
   try {
-    if (m_pServer) {
-      if (m_pServer->GetHealthCheckService() != NULL) m_pServer->GetHealthCheckService()->SetServingStatus(false);
-      // Calls in progress get the grace period, then are cancelled.
-      m_pServer->Shutdown(std::chrono::system_clock::now() + kShutdownGrace);
-    }
+    // Calls in progress get the grace period, then are cancelled.
+    ended = EndListening(std::chrono::system_clock::now() + kShutdownGrace);
   } catch (...) {
     StoreAndLogError(grpc::StatusCode::UNKNOWN, 0xFF0A000A, "CRPCServer::Stop():ERR\tRPC Interface giving Exceptions",
                      false);
     return FW_ERR_RPC_EXCEPTION_OCCURRED;
   }
-  JoinListenThread();
-  m_pServer.reset();
+  if (ended == CWorkerThread::WORKER_TIMED_OUT) {
+    // A call that ignores its cancellation holds the server.
+    StoreAndLogError(grpc::StatusCode::DEADLINE_EXCEEDED, 0xFF0A0009,
+                     "CRPCServer::Stop():ERR\tRPC Server Listening Not Stopped", false);
+    return FW_ERR_RPC_SERVER_UNABLE_TO_STOP_LISTENING;
+  }
   Log(0xFF0A000B, LOG_LEVEL_INFO, "CRPCServer::Stop():OUT");
   return 0;
 }
@@ -240,16 +306,20 @@ long CRPCServer::Release() {
   ResetError();
   if (!m_Configuration.IsEnable()) return 0;
   Log(0xFF0A0013, LOG_LEVEL_INFO, "CRPCServer::Release():IN");
+  CWorkerThread::_EnumWorkerWaitResult ended = CWorkerThread::WORKER_ENDED;
   try {
     // The service is unregistered when its server is gone.
-    if (m_pServer) m_pServer->Shutdown(std::chrono::system_clock::now());
+    ended = EndListening(std::chrono::system_clock::now());
   } catch (...) {
     StoreAndLogError(grpc::StatusCode::UNKNOWN, 0xFF0A0015,
                      "CRPCServer::Release():ERR\tRPC Interface giving Exceptions", false);
     return FW_ERR_RPC_EXCEPTION_OCCURRED;
   }
-  JoinListenThread();
-  m_pServer.reset();
+  if (ended == CWorkerThread::WORKER_TIMED_OUT) {
+    StoreAndLogError(grpc::StatusCode::DEADLINE_EXCEEDED, 0xFF0A0014,
+                     "CRPCServer::Release():ERR\tRPC Server Interface unable to UnRegistered", false);
+    return FW_ERR_RPC_SERVER_NOT_UNREGISTERED;
+  }
   Log(0xFF0A0016, LOG_LEVEL_INFO, "CRPCServer::Release():OUT");
   return 0;
 }

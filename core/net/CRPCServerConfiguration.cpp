@@ -1,25 +1,15 @@
 #include "net/CRPCServerConfiguration.h"
 
-#include <climits>
-#include <cstdlib>
 #include <fstream>
 
 #include "CBaseException.h"
 #include "CKvString.h"
+#include "FWNumberText.h"
 #include "platform/FWTextFile.h"
 
 namespace CoreFW {
 
 namespace {
-
-// A decimal number as atol reads it, clamped to [low, high] instead of
-// overflowing; text that is no number reads as 0.
-long long ReadNumber(const std::string& text, long long low, long long high) {
-  long long value = std::strtoll(text.c_str(), NULL, 10);
-  if (value < low) value = low;
-  if (value > high) value = high;
-  return value;
-}
 
 bool StartsWith(const std::string& text, const char* key) {
   return text.compare(0, std::char_traits<char>::length(key), key) == 0;
@@ -51,21 +41,24 @@ long CRPCServerConfiguration::Load(const std::string& path) {
     }
     ApplySetting(name, value);
   }
+  // A folder, a read error or an overlong line is no settings file.
+  if (file.bad()) throw new CBaseException("file " + path + " could not open", 0);
   return 0;
 }
 
 void CRPCServerConfiguration::ApplySetting(const std::string& name, const std::string& value) {
-  // Negative thread and request counts mean nothing; they read as 0 (the runtime's default).
+  // The counts are read as atoi reads them (clamped to int) and kept unsigned,
+  // so a negative count is a huge one, which the server then refuses.
   if (StartsWith(name, "gb_RPC_SERVER_ENABLED")) {
-    m_bEnabled = ReadNumber(value, LONG_MIN, LONG_MAX) != 0;
+    m_bEnabled = FWTextToLong(value) != 0;
   } else if (StartsWith(name, "gul_RPC_SERVER_TCPIP_PORT")) {
     m_strPort = value;
   } else if (StartsWith(name, "gstr_RPC_SERVER_CONNECTION_TYPE")) {
     m_strConnectionType = value;
   } else if (StartsWith(name, "gui_MIN_NUMBER_CALL_THREADS")) {
-    m_uiMinCallThreads = static_cast<unsigned int>(ReadNumber(value, 0, INT_MAX));
+    m_uiMinCallThreads = static_cast<unsigned int>(FWTextToInt(value));
   } else if (StartsWith(name, "gui_MAX_SIMUL_REQUEST_TO_HANDLE")) {
-    m_uiMaxSimulRequests = static_cast<unsigned int>(ReadNumber(value, 0, INT_MAX));
+    m_uiMaxSimulRequests = static_cast<unsigned int>(FWTextToInt(value));
   }
 }
 

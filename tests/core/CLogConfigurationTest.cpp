@@ -195,6 +195,8 @@ TEST_F(CLogConfigurationTest, SaveThenLoadGivesTheSameItems) {
   ExpectItems(loaded, {{0xFF050001, "INFO", 3, "pools"}, {0x00010002, "ERR", -1, ""}, {0x5, "", 0, "low \"quoted\""}});
 
   EXPECT_EQ(config.Save(folder_ + "/no/such/folder.cfg"), CoreFW::FW_ERR_CONFIGURATION_FILE_NOT_OPEN_FOR_WRITING);
+  // Opens, but takes no byte: the items are not saved.
+  EXPECT_EQ(config.Save("/dev/full"), CoreFW::FW_ERR_CONFIGURATION_FILE_NOT_OPEN_FOR_WRITING);
 }
 
 TEST_F(CLogConfigurationTest, AddRefusesHeldIDsAndNullItems) {

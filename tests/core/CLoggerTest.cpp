@@ -226,11 +226,17 @@ TEST_F(CLoggerTest, FileNameCarriesFolderNameAndOpeningTime) {
   EXPECT_EQ(logger->GetFileHandle(), nullptr);
 }
 
-TEST_F(CLoggerTest, StartFailsWithoutParentFolder) {
-  CLogger* logger = Make("NoParent");
-  logger->SetLogFolderPath(root_ + "/missing/Log/");
-  EXPECT_EQ(logger->Start(), CoreFW::FW_ERR_LOGGER_LOG_FOLDER_NOT_CREATED);
-  EXPECT_EQ(logger->LogMessage(1, CoreFW::LOG_LEVEL_ERR, "kept"), CoreFW::FW_ERR_LOGGER_NOT_OPENED_WRITING);
+TEST_F(CLoggerTest, StartFailsWhenTheFolderCannotBeMade) {
+  // A missing parent folder, or a plain file where the folder should be.
+  std::ofstream(root_ + "/file") << "not a folder";
+  int n = 0;
+  for (const std::string& folder : {root_ + "/missing/Log/", root_ + "/file/"}) {
+    SCOPED_TRACE(folder);
+    CLogger* logger = Make("NoFolder" + std::to_string(n++));
+    logger->SetLogFolderPath(folder);
+    EXPECT_EQ(logger->Start(), CoreFW::FW_ERR_LOGGER_LOG_FOLDER_NOT_CREATED);
+    EXPECT_EQ(logger->LogMessage(1, CoreFW::LOG_LEVEL_ERR, "kept"), CoreFW::FW_ERR_LOGGER_NOT_OPENED_WRITING);
+  }
 }
 
 TEST_F(CLoggerTest, LoggedTextIsNeverAFormatAndKeepsItsLineFeeds) {

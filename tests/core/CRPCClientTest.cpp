@@ -14,6 +14,7 @@ namespace {
 
 using namespace CoreFW;
 using rpctest::EchoService;
+using rpctest::LoggingApplication;
 using rpctest::SettingsFolder;
 
 // A server on a free loopback port, initialised; started on request.
@@ -120,15 +121,6 @@ TEST(CRPCClientTest, CloseOnAnUnboundClient) {
   EXPECT_EQ(client.Close(), 0);
   EXPECT_EQ(client.Close(), 0);
 }
-
-class LoggingApplication : public AApplication {
- public:
-  explicit LoggingApplication(ALogger* logger) : AApplication("RPCClientTestApp") { SetLogger(logger); }
-
- protected:
-  long OnStarted() override { return 0; }
-  long OnStop() override { return 0; }
-};
 
 TEST(CRPCClientTest, FailedListeningCheckIsLoggedAndKept) {
   RecordingLogger logger;

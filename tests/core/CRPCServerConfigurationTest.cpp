@@ -79,7 +79,10 @@ const LineCase kLines[] = {
     {"further commas stay in the value", "gul_RPC_SERVER_TCPIP_PORT, 1,2 \n", false, "1,2", 0},
     {"later line wins", "gul_RPC_SERVER_TCPIP_PORT,1\ngul_RPC_SERVER_TCPIP_PORT,2\n", false, "2", 0},
     {"huge count is clamped", "gui_MAX_SIMUL_REQUEST_TO_HANDLE,99999999999999999999\n", false, "", 2147483647u},
-    {"negative count reads as 0", "gui_MAX_SIMUL_REQUEST_TO_HANDLE,-4\n", false, "", 0},
+    // As atoi gives it, kept unsigned: far beyond what a server takes.
+    {"negative count wraps", "gui_MAX_SIMUL_REQUEST_TO_HANDLE,-4\n", false, "", 4294967292u},
+    {"hugely negative count is clamped, then wraps", "gui_MAX_SIMUL_REQUEST_TO_HANDLE,-99999999999999999999\n", false,
+     "", 2147483648u},
     {"not a number reads as 0", "gui_MAX_SIMUL_REQUEST_TO_HANDLE,many\n", false, "", 0},
 };
 
@@ -93,6 +96,13 @@ TEST_F(SettingsFile, LineRules) {
     EXPECT_EQ(configuration.GetRPCServerPort(), c.port);
     EXPECT_EQ(configuration.GetMaxSimulRequestToHandle(), c.maxRequests);
   }
+}
+
+TEST_F(SettingsFile, NegativeMinimumWrapsLikeTheMaximum) {
+  Write("gui_MIN_NUMBER_CALL_THREADS, -1\n");
+  CRPCServerConfiguration configuration;
+  EXPECT_EQ(configuration.Load(Path()), 0);
+  EXPECT_EQ(configuration.GetMinNoOfCallThreads(), 4294967295u);
 }
 
 TEST_F(SettingsFile, SecondLoadOverwritesOnlyTheKeysItHolds) {

@@ -93,4 +93,31 @@ TEST(FWReadTextLineTest, DropsOneCarriageReturnBeforeTheLineEnd) {
   EXPECT_EQ(lines, (std::vector<std::string>{"first", "second", "", "third\r", "last"}));
 }
 
+TEST(FWReadTextLineTest, ALineBeyondTheLimitEndsTheReadingAsAReadError) {
+  const std::string longest(FW_TEXT_LINE_MAX_LENGTH, 'x');
+  struct Case {
+    const char* name;
+    std::string text;
+    std::vector<std::string> lines;
+    bool bad;
+  };
+  const Case cases[] = {
+      {"the longest line, with CR LF", longest + "\r\nnext\n", {longest, "next"}, false},
+      {"the longest line at the end of the input", "a\n" + longest, {"a", longest}, false},
+      {"one byte more", "a\n" + longest + "y\nnext\n", {"a"}, true},
+      {"a CR not before the line end counts", longest + "\ry\n", {}, true},
+      {"NUL bytes are text", std::string("a\0b\n\0", 5), {std::string("a\0b", 3), std::string(1, '\0')}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::istringstream in(c.text);
+    std::vector<std::string> lines;
+    std::string line;
+    for (int i = 0; i < 10 && FWReadTextLine(in, line); ++i) lines.push_back(line);
+    // Compared whole, but never printed: the lines are a megabyte long.
+    EXPECT_TRUE(lines == c.lines) << lines.size() << " lines";
+    EXPECT_EQ(in.bad(), c.bad);
+  }
+}
+
 }  // namespace

@@ -137,7 +137,22 @@ bool IsLoaded(const char* path) {
 
 // Unloads `library`, loaded once, and checks that the framework went with
 // it after freeing its locks.
+// What the application frees before it unloads the libraries, as a program
+// that loads and unloads them must (the detach leaves these to it): the
+// parser's pool locks, when the parser library is loaded, and the lock
+// factory. Without it each unload leaks them.
+void FreeWhatTheApplicationOwns(void* library) {
+  typedef void (*Call)();
+  Call parserLocks = reinterpret_cast<Call>(
+      dlsym(library, "_ZN11SIPParserFW25CPoolSIPParserInformation33ReleaseStaticSyncronizationObjectEv"));
+  if (parserLocks != nullptr) parserLocks();
+  Call factory = reinterpret_cast<Call>(dlsym(library, "_ZN6CoreFW27CSyncronizationClassFactory7ReleaseEv"));
+  ASSERT_NE(factory, nullptr) << dlerror();
+  factory();
+}
+
 void UnloadAndCheck(void* library) {
+  FreeWhatTheApplicationOwns(library);
   EXPECT_EQ(dlclose(library), 0) << dlerror();
   g_watching = false;
   EXPECT_FALSE(IsLoaded(VANTREL_LIBRARY)) << "the parser library stays loaded";
@@ -180,6 +195,7 @@ TEST(LibraryLoadTest, LibrariesLoadAgainAfterManyUnloads) {
     for (const char* path : libraries) {
       void* library = dlopen(path, RTLD_NOW | RTLD_LOCAL);
       ASSERT_NE(library, nullptr) << "round " << round << ": " << dlerror();
+      FreeWhatTheApplicationOwns(library);
       ASSERT_EQ(dlclose(library), 0) << dlerror();
     }
   }

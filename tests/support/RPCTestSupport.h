@@ -1,7 +1,8 @@
 #pragma once
 
 // What the RPC server and client tests share: a small echo service, a free
-// loopback port, settings files in a temporary folder.
+// loopback port, settings files in a temporary folder, an application that
+// carries a logger.
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -19,9 +20,20 @@
 
 #include <grpcpp/grpcpp.h>
 
+#include "AApplication.h"
 #include "core/proto/RPCEcho.grpc.pb.h"
 
 namespace rpctest {
+
+// An application that only carries the logger the server or client logs to.
+class LoggingApplication : public CoreFW::AApplication {
+ public:
+  explicit LoggingApplication(CoreFW::ALogger* logger) : CoreFW::AApplication("RPCTestApp") { SetLogger(logger); }
+
+ protected:
+  long OnStarted() override { return 0; }
+  long OnStop() override { return 0; }
+};
 
 // Answers Say with its text, after the delay the request asks for.
 class EchoService final : public orbelin::test::Echo::Service {
