@@ -443,8 +443,14 @@ template <class T>
 void CPoolObject<T>::ReleaseAllocatedObjects() {
   CScopeLockSyncronization guard(m_pObjectPoolSyncronization);
   {
+    // The free lists' arrays go too, freed once the shards are open again,
+    // so that an emptied pool holds no memory of its own.
+    FreeObjects dropped[kShards];
     AllShardsGuard shards;
-    for (unsigned i = 0; i < kShards; ++i) m_Shards[i].Clear();
+    for (unsigned i = 0; i < kShards; ++i) {
+      dropped[i].Swap(m_Shards[i].m_Free);
+      m_Shards[i].Clear();
+    }
     m_UsedShards.store(0, std::memory_order_relaxed);
   }
   for (typename AllocatedObjects::iterator it = m_ObjectAllocatedMap.begin(); it != m_ObjectAllocatedMap.end(); ++it) {

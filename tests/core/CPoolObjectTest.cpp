@@ -507,7 +507,8 @@ TEST_F(PoolTest, NewObjectThatCannotBeRecordedIsNotHandedOut) {
 // instead (deleted and forgotten); nothing is thrown and the counts agree.
 TEST_F(PoolTest, ObjectThatCannotBeListedFreeLeavesThePool) {
   Pool::SetObjectAllocationType(CoreFW::OBJECT_ALLOCATION_POOL);
-  // More objects than any free list of this program has held, so it must grow.
+  // The free list starts without room (each test ends with the release of
+  // all, which gives its array back), so it must grow.
   const int kCount = 300;
   std::vector<Item*> items;
   for (int i = 0; i < kCount; ++i) items.push_back(Item::GetAvailable());
