@@ -9,7 +9,6 @@
 #include <set>
 #include <string>
 #include <typeinfo>
-#include <vector>
 
 #include "ALogger.h"
 #include "AObjectPoolClass.h"
@@ -145,18 +144,38 @@ class CPoolObject {
   virtual ~CPoolObject() { ReleaseAllocatedObjects(); }
 
  private:
-  // Free objects of a shard. Up to kSortedAtMost are kept sorted from the
-  // highest address down, so the lowest is taken from the back; more are
-  // kept as a min-heap on the address. Either way the lowest address is
-  // taken first, and giving an object back allocates nothing once the list
-  // has grown.
-  typedef std::vector<T*> FreeObjects;
+  // Free objects of a shard, in an array of its own. Up to kSortedAtMost
+  // are kept sorted from the highest address down, so the lowest is taken
+  // from the back; more are kept as a min-heap on the address. Either way
+  // the lowest address is taken first, and giving an object back allocates
+  // nothing once the array has grown. Objects given back in the reverse
+  // order of their taking land at the back, the others a few places before.
   typedef std::greater<T*> LowerAddressFirst;
+  struct FreeObjects {
+    T** m_pItems = NULL;
+    std::size_t m_Size = 0;
+    std::size_t m_Capacity = 0;
+    bool m_bHeap = false;
+
+    FreeObjects() = default;
+    FreeObjects(const FreeObjects&) = delete;
+    FreeObjects& operator=(const FreeObjects&) = delete;
+    ~FreeObjects() { delete[] m_pItems; }
+    void Swap(FreeObjects& other) {
+      std::swap(m_pItems, other.m_pItems);
+      std::swap(m_Size, other.m_Size);
+      std::swap(m_Capacity, other.m_Capacity);
+      std::swap(m_bHeap, other.m_bHeap);
+    }
+    T** begin() const { return m_pItems; }
+    T** end() const { return m_pItems + m_Size; }
+  };
   // Every object made while pooling was on, in address order.
   typedef std::set<T*> AllocatedObjects;
 
-  // One shard per cache line. `m_Count` mirrors the heap's size, so that a
-  // thread passes an empty overflow without taking its lock.
+  // One shard per cache line. `m_Count` mirrors the list's size, so that a
+  // thread passes an empty overflow without taking its lock. The caller
+  // holds the lock around Take, Put and Clear.
   struct alignas(64) Shard {
     FWSpinLock m_Lock;
     std::atomic<std::size_t> m_Count{0};
@@ -164,53 +183,88 @@ class CPoolObject {
 
     // The lowest free address of the shard, marked in use; NULL when empty.
     T* Take() {
-      FWSpinLockGuard guard(m_Lock);
-      if (m_Free.empty()) return NULL;
-      if (m_bHeap) {
-        std::pop_heap(m_Free.begin(), m_Free.end(), LowerAddressFirst());
-      }
-      T* object = m_Free.back();
-      m_Free.pop_back();
-      if (m_bHeap && m_Free.size() < kSortedAtMost / 2) {
-        // Few enough to keep sorted again.
-        std::sort(m_Free.begin(), m_Free.end(), LowerAddressFirst());
-        m_bHeap = false;
-      }
-      m_Count.store(m_Free.size(), std::memory_order_relaxed);
+      if (m_Free.m_Size == 0) return NULL;
+      if (__builtin_expect(m_Free.m_bHeap, 0)) return TakeFromHeap();
+      T* object = m_Free.m_pItems[--m_Free.m_Size];
+      m_Count.store(m_Free.m_Size, std::memory_order_relaxed);
       object->m_bFree = false;
       return object;
     }
     // Lists a free object; false when the list cannot grow.
     bool Put(T* object) {
-      try {
-        if (m_bHeap) {
-          m_Free.push_back(object);
-          std::push_heap(m_Free.begin(), m_Free.end(), LowerAddressFirst());
-        } else if (m_Free.size() >= kSortedAtMost) {
-          m_Free.push_back(object);
-          std::make_heap(m_Free.begin(), m_Free.end(), LowerAddressFirst());
-          m_bHeap = true;
-        } else {
-          // Before the first lower address, so the order stays descending.
-          m_Free.insert(std::lower_bound(m_Free.begin(), m_Free.end(), object, LowerAddressFirst()), object);
-        }
-      } catch (const std::bad_alloc&) {
-        return false;
+      const std::size_t size = m_Free.m_Size;
+      if (__builtin_expect(m_Free.m_bHeap || size >= kSortedAtMost || size == m_Free.m_Capacity, 0)) {
+        return PutGrowing(object);
       }
-      m_Count.store(m_Free.size(), std::memory_order_relaxed);
+      T** items = m_Free.m_pItems;
+      // Moved up one by one from the back until the place before the first
+      // lower address; past a few steps, the place is found by a binary
+      // search and the rest moved at once.
+      std::size_t at = size;
+      const std::size_t stop = size > kStepsFromBack ? size - kStepsFromBack : 0;
+      while (at > stop && items[at - 1] < object) {
+        items[at] = items[at - 1];
+        --at;
+      }
+      if (at == stop && at > 0 && items[at - 1] < object) {
+        const std::size_t place =
+            static_cast<std::size_t>(std::lower_bound(items, items + at, object, LowerAddressFirst()) - items);
+        std::copy_backward(items + place, items + at, items + at + 1);
+        at = place;
+      }
+      items[at] = object;
+      m_Free.m_Size = size + 1;
+      m_Count.store(size + 1, std::memory_order_relaxed);
       object->m_bFree = true;
       return true;
     }
-    // Forgets every free object (the caller holds the lock).
+    // Forgets every free object.
     void Clear() {
-      m_Free.clear();
-      m_bHeap = false;
+      m_Free.m_Size = 0;
+      m_Free.m_bHeap = false;
       m_Count.store(0, std::memory_order_relaxed);
+    }
+
+    __attribute__((noinline)) T* TakeFromHeap() {
+      std::pop_heap(m_Free.begin(), m_Free.end(), LowerAddressFirst());
+      T* object = m_Free.m_pItems[--m_Free.m_Size];
+      if (m_Free.m_Size < kSortedAtMost / 2) {
+        // Few enough to keep sorted again.
+        std::sort(m_Free.begin(), m_Free.end(), LowerAddressFirst());
+        m_Free.m_bHeap = false;
+      }
+      m_Count.store(m_Free.m_Size, std::memory_order_relaxed);
+      object->m_bFree = false;
+      return object;
+    }
+    __attribute__((noinline)) bool PutGrowing(T* object) {
+      if (m_Free.m_Size == m_Free.m_Capacity) {
+        const std::size_t capacity = m_Free.m_Capacity < 16 ? 16 : 2 * m_Free.m_Capacity;
+        T** items = new (std::nothrow) T*[capacity];
+        if (items == NULL) return false;
+        std::copy(m_Free.begin(), m_Free.end(), items);
+        delete[] m_Free.m_pItems;
+        m_Free.m_pItems = items;
+        m_Free.m_Capacity = capacity;
+      }
+      if (!m_Free.m_bHeap && m_Free.m_Size < kSortedAtMost) return Put(object);
+      m_Free.m_pItems[m_Free.m_Size++] = object;
+      if (m_Free.m_bHeap) {
+        std::push_heap(m_Free.begin(), m_Free.end(), LowerAddressFirst());
+      } else {
+        std::make_heap(m_Free.begin(), m_Free.end(), LowerAddressFirst());
+        m_Free.m_bHeap = true;
+      }
+      m_Count.store(m_Free.m_Size, std::memory_order_relaxed);
+      object->m_bFree = true;
+      return true;
     }
 
     // The most free objects a shard keeps sorted rather than as a heap.
     static constexpr std::size_t kSortedAtMost = 128;
-    bool m_bHeap = false;
+    // How far from the back a returned object's place is looked for one by
+    // one before a binary search.
+    static constexpr std::size_t kStepsFromBack = 8;
   };
   // The shards of the threads, then the overflow.
   static const unsigned kOverflow = kPoolShardCount;
@@ -241,6 +295,12 @@ class CPoolObject {
   }
   // Forgets an object the pool will not keep (no record, then deleted).
   static void Forget(T* object);
+  // GetAvailable when the thread's shard is empty: the overflow's lowest,
+  // else a new object.
+  static T* TakeSpareOrMake();
+  // Release of an object the thread's shard does not simply list: not
+  // pooled, pooling off, or the shard full or out of room.
+  static void ReleaseElsewhere(T* object, unsigned own, bool alone);
 
   static _EnumObjectAllocationType m_eObjectAllocationType;
   static Shard m_Shards[kShards];
@@ -276,7 +336,7 @@ ASyncronizationClass* CPoolObject<T>::CreatePoolLock(_EnumSyncronizationClassTyp
 template <class T>
 std::size_t CPoolObject<T>::CountFree() {
   std::size_t count = 0;
-  for (unsigned i = 0; i < kShards; ++i) count += m_Shards[i].m_Free.size();
+  for (unsigned i = 0; i < kShards; ++i) count += m_Shards[i].m_Free.m_Size;
   return count;
 }
 
@@ -294,14 +354,24 @@ T* CPoolObject<T>::GetAvailable() {
   if (m_eObjectAllocationType == OBJECT_ALLOCATION_NEW) return new (std::nothrow) T;
   const unsigned own = CurrentPoolShard();
   MarkShardUsed(own);
-  T* object = m_Shards[own].Take();
-  if (object == NULL && m_Shards[kOverflow].m_Count.load(std::memory_order_relaxed) != 0) {
-    object = m_Shards[kOverflow].Take();
+  Shard& shard = m_Shards[own];
+  shard.m_Lock.Lock();
+  T* object = shard.Take();
+  shard.m_Lock.Unlock();
+  return object != NULL ? object : TakeSpareOrMake();
+}
+
+template <class T>
+__attribute__((noinline)) T* CPoolObject<T>::TakeSpareOrMake() {
+  Shard& overflow = m_Shards[kOverflow];
+  if (overflow.m_Count.load(std::memory_order_relaxed) != 0) {
+    FWSpinLockGuard guard(overflow.m_Lock);
+    T* object = overflow.Take();
+    if (object != NULL) return object;
   }
-  if (object != NULL) return object;
 
   // Constructed outside the lock; only the record is made under it.
-  object = new (std::nothrow) T;
+  T* object = new (std::nothrow) T;
   if (object == NULL) return NULL;
   object->SetPooled(true);
   bool recorded = false;
@@ -322,6 +392,22 @@ T* CPoolObject<T>::GetAvailable() {
 template <class T>
 void CPoolObject<T>::Release(T* object) {
   if (object == NULL) return;
+  if (!object->IsPooled() || m_eObjectAllocationType == OBJECT_ALLOCATION_NEW) {
+    ReleaseElsewhere(object, 0, false);
+    return;
+  }
+  const unsigned own = CurrentPoolShard();
+  const bool alone = MarkShardUsed(own) == (std::uint32_t(1) << own);
+  Shard& shard = m_Shards[own];
+  shard.m_Lock.Lock();
+  // Given back again while free: it is listed once already.
+  const bool listed = object->m_bFree || ((alone || shard.m_Free.m_Size < kPoolShardLimit) && shard.Put(object));
+  shard.m_Lock.Unlock();
+  if (!listed) ReleaseElsewhere(object, own, alone);
+}
+
+template <class T>
+__attribute__((noinline)) void CPoolObject<T>::ReleaseElsewhere(T* object, unsigned own, bool alone) {
   if (!object->IsPooled()) {
     DeleteObject(object);
     return;
@@ -338,15 +424,12 @@ void CPoolObject<T>::Release(T* object) {
     if (!free) Forget(object);
     return;
   }
-  const unsigned own = CurrentPoolShard();
-  const bool alone = MarkShardUsed(own) == (std::uint32_t(1) << own);
   Shard& shard = m_Shards[own];
   bool overflow = false;
   {
     FWSpinLockGuard guard(shard.m_Lock);
-    // Given back again while free: it is listed once already.
     if (object->m_bFree) return;
-    overflow = !alone && shard.m_Free.size() >= kPoolShardLimit;
+    overflow = !alone && shard.m_Free.m_Size >= kPoolShardLimit;
     if (!overflow && shard.Put(object)) return;
   }
   if (overflow) {
@@ -361,8 +444,14 @@ template <class T>
 void CPoolObject<T>::ReleaseAllocatedObjects() {
   CScopeLockSyncronization guard(m_pObjectPoolSyncronization);
   {
+    // The free lists' arrays go too, freed once the shards are open again,
+    // so that an emptied pool holds no memory of its own.
+    FreeObjects dropped[kShards];
     AllShardsGuard shards;
-    for (unsigned i = 0; i < kShards; ++i) m_Shards[i].Clear();
+    for (unsigned i = 0; i < kShards; ++i) {
+      dropped[i].Swap(m_Shards[i].m_Free);
+      m_Shards[i].Clear();
+    }
     m_UsedShards.store(0, std::memory_order_relaxed);
   }
   for (typename AllocatedObjects::iterator it = m_ObjectAllocatedMap.begin(); it != m_ObjectAllocatedMap.end(); ++it) {
@@ -414,7 +503,7 @@ void CPoolObject<T>::ReleasePooledObjects(double percent, ALogger* logger) {
       if (allocated > 0 && pooled > 0 && (percent / 100.0) * allocated <= pooled) {
         released = 1;
         for (unsigned i = 0; i < kShards; ++i) {
-          taken[i].swap(m_Shards[i].m_Free);
+          taken[i].Swap(m_Shards[i].m_Free);
           m_Shards[i].Clear();
         }
       }
@@ -422,7 +511,7 @@ void CPoolObject<T>::ReleasePooledObjects(double percent, ALogger* logger) {
     if (released != 0) {
       for (unsigned i = 0; i < kShards; ++i) {
         std::sort(taken[i].begin(), taken[i].end());
-        for (typename FreeObjects::iterator it = taken[i].begin(); it != taken[i].end(); ++it) {
+        for (T** it = taken[i].begin(); it != taken[i].end(); ++it) {
           if (m_ObjectAllocatedMap.erase(*it) != 0) DeleteObject(*it);
         }
       }

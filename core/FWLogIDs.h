@@ -108,15 +108,18 @@
   X(FW_LOG_RPC_SERVER_NOT_REGISTERED, 0xFF0A0005)                         \
   X(FW_LOG_RPC_SERVER_INITIALIZE_OUT, 0xFF0A0007)                         \
   X(FW_LOG_RPC_SERVER_STOP_IN, 0xFF0A0008)                                \
+  X(FW_LOG_RPC_SERVER_LISTENING_NOT_STOPPED, 0xFF0A0009)                  \
   X(FW_LOG_RPC_SERVER_STOP_EXCEPTION, 0xFF0A000A)                         \
   X(FW_LOG_RPC_SERVER_STOP_OUT, 0xFF0A000B)                               \
   X(FW_LOG_RPC_SERVER_START_IN, 0xFF0A000C)                               \
   X(FW_LOG_RPC_SERVER_LISTEN_THREAD_NOT_CREATED, 0xFF0A000D)              \
   X(FW_LOG_RPC_SERVER_START_OUT, 0xFF0A000E)                              \
   X(FW_LOG_RPC_SERVER_LISTEN_IN, 0xFF0A000F)                              \
+  X(FW_LOG_RPC_SERVER_NOT_LISTENING, 0xFF0A0010)                          \
   X(FW_LOG_RPC_SERVER_LISTEN_EXCEPTION, 0xFF0A0011)                       \
   X(FW_LOG_RPC_SERVER_LISTEN_OUT, 0xFF0A0012)                             \
   X(FW_LOG_RPC_SERVER_RELEASE_IN, 0xFF0A0013)                             \
+  X(FW_LOG_RPC_SERVER_INTERFACE_NOT_UNREGISTERED, 0xFF0A0014)             \
   X(FW_LOG_RPC_SERVER_RELEASE_EXCEPTION, 0xFF0A0015)                      \
   X(FW_LOG_RPC_SERVER_RELEASE_OUT, 0xFF0A0016)                            \
   X(FW_LOG_RPC_SERVER_INITIALIZE_INFO, 0xFF0A0017)                        \

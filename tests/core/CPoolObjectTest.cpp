@@ -11,6 +11,7 @@
 #include <cstring>
 #include <mutex>
 #include <new>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -156,17 +157,33 @@ TEST_F(PoolTest, PooledObjectIsResetAndHandedOutAgain) {
   b->Release();
 }
 
-// Also past the number of free objects a thread keeps once several threads
-// share a pool: one thread alone keeps them all.
+// Whatever order the objects come back in, and at every size of the free
+// list (a few, past the places looked at one by one from the back, past the
+// sorted list into the heap, and past the number of free objects a thread
+// keeps once several threads share a pool: one thread alone keeps them all).
 TEST_F(PoolTest, LowestAddressIsReusedFirst) {
-  for (int count : {5, static_cast<int>(CoreFW::kPoolShardLimit) + 8}) {
-    SCOPED_TRACE(count);
-    Pool::SetObjectAllocationType(CoreFW::OBJECT_ALLOCATION_POOL);
-    std::vector<Item*> items = TakeAndReturn(count);
-    std::sort(items.begin(), items.end());
-    for (Item* expected : items) ASSERT_EQ(Item::GetAvailable(), expected);
-    for (Item* item : items) item->Release();
-    Pool::ReleaseAllocatedObjects();
+  enum Order { kAsTaken, kReversed, kShuffled };
+  for (int count : {5, 40, 300, static_cast<int>(CoreFW::kPoolShardLimit) + 8}) {
+    for (Order order : {kAsTaken, kReversed, kShuffled}) {
+      SCOPED_TRACE(testing::Message() << count << " objects, order " << order);
+      Pool::SetObjectAllocationType(CoreFW::OBJECT_ALLOCATION_POOL);
+      std::vector<Item*> items;
+      for (int i = 0; i < count; ++i) items.push_back(Item::GetAvailable());
+      if (order == kReversed) std::reverse(items.begin(), items.end());
+      if (order == kShuffled) std::shuffle(items.begin(), items.end(), std::mt19937(count));
+      for (Item* item : items) item->Release();
+      std::sort(items.begin(), items.end());
+      // Half taken and given back again in another order, then all taken.
+      std::vector<Item*> half;
+      for (int i = 0; i < count / 2; ++i) half.push_back(Item::GetAvailable());
+      ASSERT_TRUE(std::equal(half.begin(), half.end(), items.begin()));
+      std::shuffle(half.begin(), half.end(), std::mt19937(count + 1));
+      for (Item* item : half) item->Release();
+      for (Item* expected : items) ASSERT_EQ(Item::GetAvailable(), expected);
+      for (Item* item : items) item->Release();
+      EXPECT_EQ(Pool::GetObjectPoolSize(), count);
+      Pool::ReleaseAllocatedObjects();
+    }
   }
 }
 
