@@ -221,6 +221,16 @@ class HeldObject : public TestManagedObject {
   std::string m_name;
 };
 
+// Two such objects that open and close at once.
+struct ReadyObjects {
+  explicit ReadyObjects(const std::string& tag) : a("A" + tag), b("B" + tag) {
+    a.release.Open();
+    b.release.Open();
+  }
+  std::vector<AManagedObject*> List() { return {&a, &b}; }
+  HeldObject a, b;
+};
+
 // An application whose objects are given to it; a test waits for its states.
 class WatchedApplication : public TestApplication {
  public:
@@ -278,6 +288,40 @@ TEST(ApplicationShutdownTest, TwoApplicationsShareAppProcessorUntilTheLastGoes) 
   }
 }
 
+// Stopped and closed, then started and opened again: every round reaches
+// Running (the closed notifications and stops of the first run must not end
+// the second run's APP_PROCESSOR).
+TEST(ApplicationShutdownTest, StartAfterStopAndCloseReachesRunning) {
+  struct Case {
+    const char* name;
+    bool openedFirst;
+  };
+  const Case cases[] = {{"never opened", false}, {"opened first", true}};
+  for (const Case& run : cases) {
+    SCOPED_TRACE(run.name);
+    for (int round = 0; round < 50; ++round) {
+      SCOPED_TRACE(round);
+      ReadyObjects objects("R" + std::to_string(round));
+      WatchedApplication application(objects.List());
+      ASSERT_EQ(application.Initialize(), 0);
+      ASSERT_EQ(application.Start(), 0);
+      if (run.openedFirst) {
+        ASSERT_EQ(application.Open(), 0);
+        ASSERT_TRUE(application.WaitUntil([&] { return application.IsRunning(); }));
+      }
+      application.Stop();
+      ASSERT_EQ(application.Close(), 0);
+      ASSERT_TRUE(application.WaitUntil([&] { return application.IsStopped(); }));
+      ASSERT_EQ(application.Start(), 0);
+      ASSERT_EQ(application.Open(), 0);
+      ASSERT_TRUE(application.WaitUntil([&] { return application.IsRunning(); }));
+      application.Stop();
+      ASSERT_EQ(application.Close(), 0);
+      ASSERT_TRUE(application.WaitUntil([&] { return application.IsStopped(); }));
+    }
+  }
+}
+
 TEST(ApplicationShutdownTest, ApplicationDestroyedWhileAnObjectOpens) {
   for (int round = 0; round < 20; ++round) {
     SCOPED_TRACE(round);
@@ -308,10 +352,8 @@ TEST(ApplicationShutdownTest, ApplicationsDestroyedWithMessagesInFlight) {
 TEST(ApplicationShutdownTest, ConcurrentStopAndCloseEndStopped) {
   for (int round = 0; round < 30; ++round) {
     SCOPED_TRACE(round);
-    HeldObject a("A" + std::to_string(round)), b("B" + std::to_string(round));
-    a.release.Open();
-    b.release.Open();
-    WatchedApplication application({&a, &b});
+    ReadyObjects objects(std::to_string(round));
+    WatchedApplication application(objects.List());
     ASSERT_EQ(application.Initialize(), 0);
     ASSERT_EQ(application.Start(), 0);
     ASSERT_EQ(application.Open(), 0);
