@@ -9,6 +9,7 @@
 #include "net/CRPCServer.h"
 #include "support/RPCTestSupport.h"
 #include "support/RecordingLogger.h"
+#include "support/TestApplication.h"
 
 namespace {
 
@@ -121,13 +122,9 @@ TEST(CRPCClientTest, CloseOnAnUnboundClient) {
   EXPECT_EQ(client.Close(), 0);
 }
 
-class LoggingApplication : public AApplication {
+class LoggingApplication : public TestApplication {
  public:
-  explicit LoggingApplication(ALogger* logger) : AApplication("RPCClientTestApp") { SetLogger(logger); }
-
- protected:
-  long OnStarted() override { return 0; }
-  long OnStop() override { return 0; }
+  explicit LoggingApplication(ALogger* logger) : TestApplication("RPCClientTestApp") { SetLogger(logger); }
 };
 
 TEST(CRPCClientTest, FailedListeningCheckIsLoggedAndKept) {

@@ -16,6 +16,7 @@
 #include "net/CRPCServer.h"
 #include "support/RPCTestSupport.h"
 #include "support/RecordingLogger.h"
+#include "support/TestApplication.h"
 
 namespace {
 
@@ -162,13 +163,9 @@ TEST(CRPCServerTest, DestroyedWhileListening) {
 }
 
 // An application that only carries the logger the server logs to.
-class LoggingApplication : public AApplication {
+class LoggingApplication : public TestApplication {
  public:
-  explicit LoggingApplication(ALogger* logger) : AApplication("RPCTestApp") { SetLogger(logger); }
-
- protected:
-  long OnStarted() override { return 0; }
-  long OnStop() override { return 0; }
+  explicit LoggingApplication(ALogger* logger) : TestApplication("RPCTestApp") { SetLogger(logger); }
 };
 
 TEST(CRPCServerTest, LogsEachStepToTheApplicationsLogger) {

@@ -339,9 +339,11 @@ TEST(ApplicationShutdownTest, ApplicationDestroyedWhileAnObjectOpens) {
   }
 }
 
+// The tests' own application, as it stands: its destructor must keep the
+// worker out of it, or OnStarted is called on a part that is gone.
 TEST(ApplicationShutdownTest, ApplicationsDestroyedWithMessagesInFlight) {
   for (int round = 0; round < 1000; ++round) {
-    WatchedApplication application;
+    TestApplication application;
     ASSERT_EQ(application.Initialize(), 0);
     ASSERT_EQ(application.Start(), 0);
     // Its started event is queued: the destructor meets it in flight.
