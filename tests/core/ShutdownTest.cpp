@@ -8,6 +8,9 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -18,6 +21,7 @@
 #include <thread>
 #include <vector>
 
+#include "ALogger.h"
 #include "AManagedObject.h"
 #include "CLogger.h"
 #include "CMessage.h"
@@ -348,6 +352,71 @@ TEST(ApplicationShutdownTest, ApplicationsDestroyedWithMessagesInFlight) {
     ASSERT_EQ(application.Start(), 0);
     // Its started event is queued: the destructor meets it in flight.
     ASSERT_EQ(application.Open(), 0);
+  }
+}
+
+// A logger that holds APP_PROCESSOR's worker inside the application's
+// handling of its started event (at the event's trace line) until a gate
+// opens.
+class StartedEventHolder : public ALogger {
+ public:
+  StartedEventHolder() {
+    std::snprintf(m_event, sizeof(m_event), "0x%08x", static_cast<unsigned int>(EVENT_APPLICATION_STARTED));
+  }
+  void Release() override {}
+  long Start() override { return 0; }
+  long Stop() override { return 0; }
+  long HandleMessage(CMessage*) override { return 0; }
+  long LogMessage(unsigned long logID, _EnumLogLevelType, const char* format, ...) override
+      __attribute__((format(printf, 4, 5))) {
+    if (logID != 0xFF05000F) return 0;
+    char text[256];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof(text), format, args);
+    va_end(args);
+    if (std::strstr(text, m_event) == nullptr) return 0;
+    inside.Open();
+    released = release.Pass();
+    return 0;
+  }
+
+  Gate inside, release;
+  std::atomic<bool> released{false};
+
+ private:
+  char m_event[16];
+};
+
+// Opens the gate as the concrete part of its application goes: the held
+// worker then runs on while the rest of the application is destroyed.
+struct GateOpener {
+  Gate& gate;
+  ~GateOpener() { gate.Open(); }
+};
+
+// Adds nothing its handlers use, so the helper's destructor is enough.
+class ReleasingApplication : public TestApplication {
+ public:
+  explicit ReleasingApplication(Gate& gate) : m_opener{gate} {}
+
+ private:
+  GateOpener m_opener;
+};
+
+TEST(ApplicationShutdownTest, ApplicationDestroyedWhileItsStartedEventRuns) {
+  for (int round = 0; round < 20; ++round) {
+    SCOPED_TRACE(round);
+    StartedEventHolder logger;
+    {
+      ReleasingApplication application(logger.release);
+      application.SetLogger(&logger);
+      ASSERT_EQ(application.Initialize(), 0);
+      ASSERT_EQ(application.Start(), 0);
+      ASSERT_EQ(application.Open(), 0);
+      ASSERT_TRUE(logger.inside.Pass());
+    }
+    EXPECT_TRUE(logger.released);
   }
 }
 
