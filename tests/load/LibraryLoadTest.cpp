@@ -135,9 +135,25 @@ bool IsLoaded(const char* path) {
   return search.found;
 }
 
+// What the libraries leave allocated at unload and the host frees before
+// its last dlclose: the parser's pool locks and the lock factory.
+void ReleaseWhatTheHostOwns(void* library) {
+  using Release = void (*)();
+  const char* const names[] = {
+      "_ZN11SIPParserFW25CPoolSIPParserInformation33ReleaseStaticSyncronizationObjectEv",
+      "_ZN6CoreFW27CSyncronizationClassFactory7ReleaseEv",
+  };
+  for (const char* name : names) {
+    Release release = reinterpret_cast<Release>(dlsym(library, name));
+    if (release != nullptr) release();
+  }
+  dlerror();  // a library without the parser's symbol leaves an error text
+}
+
 // Unloads `library`, loaded once, and checks that the framework went with
 // it after freeing its locks.
 void UnloadAndCheck(void* library) {
+  ReleaseWhatTheHostOwns(library);
   EXPECT_EQ(dlclose(library), 0) << dlerror();
   g_watching = false;
   EXPECT_FALSE(IsLoaded(VANTREL_LIBRARY)) << "the parser library stays loaded";
@@ -180,6 +196,7 @@ TEST(LibraryLoadTest, LibrariesLoadAgainAfterManyUnloads) {
     for (const char* path : libraries) {
       void* library = dlopen(path, RTLD_NOW | RTLD_LOCAL);
       ASSERT_NE(library, nullptr) << "round " << round << ": " << dlerror();
+      ReleaseWhatTheHostOwns(library);
       ASSERT_EQ(dlclose(library), 0) << dlerror();
     }
   }
