@@ -411,7 +411,10 @@ long CMessageProcessor::Stop() {
   // stop command included.
   AApplication* application = GetApplication();
   bool applicationStopped = application != NULL && application->IsStopped();
-  if (!applicationStopped && !CWorkerThread::IsFrameworkWorkerThread()) m_Worker.WaitForEnd(STOP_WAIT_MILLISECONDS);
+  if (applicationStopped || CWorkerThread::IsFrameworkWorkerThread()) return result;
+  if (m_Worker.WaitForEnd(STOP_WAIT_MILLISECONDS) == CWorkerThread::WORKER_TIMED_OUT) {
+    return FW_ERR_MSG_PROC_PROCESSOR_NOT_STOPPED;
+  }
   return result;
 }
 

@@ -83,7 +83,9 @@ class ORBELIN_API CMessageProcessor : public AObjectPoolClass, public AMessageHa
   /// Queues CMD_MESSAGE_PROCESSOR_STOP behind the waiting messages; then,
   /// on an ordinary thread and unless the application is stopped, waits up
   /// to STOP_WAIT_MILLISECONDS for the worker to end (on a framework worker
-  /// thread it returns at once). The queue's result.
+  /// thread it returns at once). The queue's result, or
+  /// FW_ERR_MSG_PROC_PROCESSOR_NOT_STOPPED when the wait ran out while the
+  /// worker still ran (the stop command stays queued and ends it later).
   long Stop();
 
   /// Queue on this processor itself.

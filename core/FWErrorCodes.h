@@ -88,10 +88,17 @@
   X(FW_ERR_KVSOCKET_INSUFFICIENT_RECV_DATA_BUFFER_SIZE, 0xFFF0D002) \
   X(FW_ERR_KVSOCKET_EXCEPTION, 0xFFF0D003)
 
+// Codes added after the registered set, which stays as it is (an
+// application that registers the names gets the same table as before):
+// FW_ERR_MSG_PROC_PROCESSOR_NOT_STOPPED, a message processor's Stop that
+// waited its limit while the worker still ran; the stop command stays queued.
+#define ORBELIN_FW_UNREGISTERED_ERROR_CODES(X) X(FW_ERR_MSG_PROC_PROCESSOR_NOT_STOPPED, 0xFFF05004)
+
 namespace CoreFW {
 
 #define ORBELIN_DECLARE_CONSTANT(name, value) constexpr long name = value;
 ORBELIN_FW_ERROR_CODES(ORBELIN_DECLARE_CONSTANT)
+ORBELIN_FW_UNREGISTERED_ERROR_CODES(ORBELIN_DECLARE_CONSTANT)
 #undef ORBELIN_DECLARE_CONSTANT
 
 }  // namespace CoreFW

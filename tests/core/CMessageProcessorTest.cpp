@@ -14,6 +14,7 @@
 #include "CKvCoreMessageDefinition.h"
 #include "FWErrorCodes.h"
 #include "FWMessageIDs.h"
+#include "support/Gate.h"
 #include "support/MessagingHelpers.h"
 #include "support/RecordingLogger.h"
 #include "support/TestApplication.h"
@@ -22,27 +23,6 @@ namespace {
 
 using CoreFW::CMessage;
 using CoreFW::CMessageProcessor;
-
-// A gate a handler waits at until the test opens it.
-class Gate {
- public:
-  void Open() {
-    {
-      std::lock_guard<std::mutex> guard(m_mutex);
-      m_open = true;
-    }
-    m_changed.notify_all();
-  }
-  bool Pass() {
-    std::unique_lock<std::mutex> lock(m_mutex);
-    return m_changed.wait_for(lock, kTestWait, [this] { return m_open; });
-  }
-
- private:
-  std::mutex m_mutex;
-  std::condition_variable m_changed;
-  bool m_open = false;
-};
 
 // One named processor per test, with a handler running on it and an observer
 // of its stop called on the worker itself.
@@ -136,6 +116,25 @@ TEST_F(MessageProcessorTest, StopRunsThePendingMessagesFirst) {
   EXPECT_EQ(CMessageProcessor::Release(m_name), 0);
   m_processor = nullptr;
   EXPECT_EQ(SeenIDs(), expected);
+}
+
+TEST_F(MessageProcessorTest, StopSaysWhenTheWorkerDidNotEndInTime) {
+  Gate inside, release;
+  m_handler.SetReaction([&](CMessage* message) {
+    if (message->GetMessageID() != 1) return;
+    inside.Open();
+    release.Pass();
+  });
+  ASSERT_EQ(m_processor->Start(), 0);
+  ASSERT_EQ(m_handler.PostMsg(MakeMessage(1, &m_handler)), 0);
+  ASSERT_TRUE(inside.Pass());
+  // The handler holds the worker past the bounded wait.
+  EXPECT_EQ(m_processor->Stop(), CoreFW::FW_ERR_MSG_PROC_PROCESSOR_NOT_STOPPED);
+  release.Open();
+  // The stop stays queued: the worker ends once the handler returns.
+  ASSERT_TRUE(m_handler.WaitForCountOf(CoreFW::NOTIFY_MESSAGE_PROCESSOR_STOPPED, 1));
+  EXPECT_EQ(m_processor->Stop(), 0);
+  EXPECT_FALSE(m_processor->IsRunning());
 }
 
 TEST_F(MessageProcessorTest, MessagesBehindTheStopCommandStayQueued) {

@@ -49,6 +49,8 @@ _EnumMessageProcessorType Type(int value) { return static_cast<_EnumMessageProce
 class RecordingApplication : public TestApplication {
  public:
   RecordingApplication() : TestApplication("CONTAINER_TEST_APPLICATION") {}
+  // Its handler uses the record: nothing may reach it once that goes.
+  ~RecordingApplication() override { ReleaseApplicationProcessor(); }
   long HandleMessage(CoreFW::CMessage* message) override { return m_record.HandleMessage(message); }
 
   RecordingHandler& Record() { return m_record; }

@@ -9,6 +9,7 @@
 #include "net/CRPCServer.h"
 #include "support/RPCTestSupport.h"
 #include "support/RecordingLogger.h"
+#include "support/TestApplication.h"
 
 namespace {
 

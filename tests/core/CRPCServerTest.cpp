@@ -20,6 +20,7 @@
 #include "support/Gate.h"
 #include "support/RPCTestSupport.h"
 #include "support/RecordingLogger.h"
+#include "support/TestApplication.h"
 
 namespace {
 

@@ -8,6 +8,9 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -18,6 +21,7 @@
 #include <thread>
 #include <vector>
 
+#include "ALogger.h"
 #include "AManagedObject.h"
 #include "CLogger.h"
 #include "CMessage.h"
@@ -221,6 +225,16 @@ class HeldObject : public TestManagedObject {
   std::string m_name;
 };
 
+// Two such objects that open and close at once.
+struct ReadyObjects {
+  explicit ReadyObjects(const std::string& tag) : a("A" + tag), b("B" + tag) {
+    a.release.Open();
+    b.release.Open();
+  }
+  std::vector<AManagedObject*> List() { return {&a, &b}; }
+  HeldObject a, b;
+};
+
 // An application whose objects are given to it; a test waits for its states.
 class WatchedApplication : public TestApplication {
  public:
@@ -278,6 +292,40 @@ TEST(ApplicationShutdownTest, TwoApplicationsShareAppProcessorUntilTheLastGoes) 
   }
 }
 
+// Stopped and closed, then started and opened again: every round reaches
+// Running (the closed notifications and stops of the first run must not end
+// the second run's APP_PROCESSOR).
+TEST(ApplicationShutdownTest, StartAfterStopAndCloseReachesRunning) {
+  struct Case {
+    const char* name;
+    bool openedFirst;
+  };
+  const Case cases[] = {{"never opened", false}, {"opened first", true}};
+  for (const Case& run : cases) {
+    SCOPED_TRACE(run.name);
+    for (int round = 0; round < 50; ++round) {
+      SCOPED_TRACE(round);
+      ReadyObjects objects("R" + std::to_string(round));
+      WatchedApplication application(objects.List());
+      ASSERT_EQ(application.Initialize(), 0);
+      ASSERT_EQ(application.Start(), 0);
+      if (run.openedFirst) {
+        ASSERT_EQ(application.Open(), 0);
+        ASSERT_TRUE(application.WaitUntil([&] { return application.IsRunning(); }));
+      }
+      application.Stop();
+      ASSERT_EQ(application.Close(), 0);
+      ASSERT_TRUE(application.WaitUntil([&] { return application.IsStopped(); }));
+      ASSERT_EQ(application.Start(), 0);
+      ASSERT_EQ(application.Open(), 0);
+      ASSERT_TRUE(application.WaitUntil([&] { return application.IsRunning(); }));
+      application.Stop();
+      ASSERT_EQ(application.Close(), 0);
+      ASSERT_TRUE(application.WaitUntil([&] { return application.IsStopped(); }));
+    }
+  }
+}
+
 TEST(ApplicationShutdownTest, ApplicationDestroyedWhileAnObjectOpens) {
   for (int round = 0; round < 20; ++round) {
     SCOPED_TRACE(round);
@@ -295,9 +343,11 @@ TEST(ApplicationShutdownTest, ApplicationDestroyedWhileAnObjectOpens) {
   }
 }
 
+// The tests' own application, as it stands: its destructor must keep the
+// worker out of it, or OnStarted is called on a part that is gone.
 TEST(ApplicationShutdownTest, ApplicationsDestroyedWithMessagesInFlight) {
   for (int round = 0; round < 1000; ++round) {
-    WatchedApplication application;
+    TestApplication application;
     ASSERT_EQ(application.Initialize(), 0);
     ASSERT_EQ(application.Start(), 0);
     // Its started event is queued: the destructor meets it in flight.
@@ -305,13 +355,85 @@ TEST(ApplicationShutdownTest, ApplicationsDestroyedWithMessagesInFlight) {
   }
 }
 
+// A logger that holds APP_PROCESSOR's worker inside the application's
+// handling of its started event (at the event's trace line) until a gate
+// opens.
+class StartedEventHolder : public ALogger {
+ public:
+  StartedEventHolder() {
+    std::snprintf(m_event, sizeof(m_event), "0x%08x", static_cast<unsigned int>(EVENT_APPLICATION_STARTED));
+  }
+  void Release() override {}
+  long Start() override { return 0; }
+  long Stop() override { return 0; }
+  long HandleMessage(CMessage*) override { return 0; }
+  long LogMessage(unsigned long logID, _EnumLogLevelType, const char* format, ...) override
+      __attribute__((format(printf, 4, 5))) {
+    if (logID != 0xFF05000F) return 0;
+    char text[256];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof(text), format, args);
+    va_end(args);
+    if (std::strstr(text, m_event) == nullptr) return 0;
+    inside.Open();
+    released = release.Pass();
+    return 0;
+  }
+
+  Gate inside, release;
+  std::atomic<bool> released{false};
+
+ private:
+  char m_event[16];
+};
+
+// Opens the gate as the concrete part of its application goes: the held
+// worker then runs on while the rest of the application is destroyed.
+struct GateOpener {
+  Gate& gate;
+  ~GateOpener() { gate.Open(); }
+};
+
+// Adds nothing its handlers use, so the helper's destructor is enough.
+class ReleasingApplication : public TestApplication {
+ public:
+  explicit ReleasingApplication(Gate& gate) : m_opener{gate} {}
+
+ private:
+  GateOpener m_opener;
+};
+
+TEST(ApplicationShutdownTest, ApplicationDestroyedWhileItsStartedEventRuns) {
+#if defined(__SANITIZE_THREAD__)
+  // The worker is let go on purpose while the destructors begin: each one
+  // first stores its class's vtable pointer, which the worker's virtual
+  // call reads unordered with it. ThreadSanitizer reports that store; it is
+  // harmless here (the tables hold the same functions) and cannot be
+  // avoided by a destructor. What this test guards, that no call reaches a
+  // part that is gone, AddressSanitizer checks.
+  GTEST_SKIP() << "provokes the vtable store race on purpose";
+#endif
+  for (int round = 0; round < 20; ++round) {
+    SCOPED_TRACE(round);
+    StartedEventHolder logger;
+    {
+      ReleasingApplication application(logger.release);
+      application.SetLogger(&logger);
+      ASSERT_EQ(application.Initialize(), 0);
+      ASSERT_EQ(application.Start(), 0);
+      ASSERT_EQ(application.Open(), 0);
+      ASSERT_TRUE(logger.inside.Pass());
+    }
+    EXPECT_TRUE(logger.released);
+  }
+}
+
 TEST(ApplicationShutdownTest, ConcurrentStopAndCloseEndStopped) {
   for (int round = 0; round < 30; ++round) {
     SCOPED_TRACE(round);
-    HeldObject a("A" + std::to_string(round)), b("B" + std::to_string(round));
-    a.release.Open();
-    b.release.Open();
-    WatchedApplication application({&a, &b});
+    ReadyObjects objects(std::to_string(round));
+    WatchedApplication application(objects.List());
     ASSERT_EQ(application.Initialize(), 0);
     ASSERT_EQ(application.Start(), 0);
     ASSERT_EQ(application.Open(), 0);

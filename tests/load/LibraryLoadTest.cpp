@@ -135,8 +135,6 @@ bool IsLoaded(const char* path) {
   return search.found;
 }
 
-// Unloads `library`, loaded once, and checks that the framework went with
-// it after freeing its locks.
 // What the application frees before it unloads the libraries, as a program
 // that loads and unloads them must (the detach leaves these to it): the
 // parser's pool locks, when the parser library is loaded, and the lock
@@ -146,11 +144,14 @@ void FreeWhatTheApplicationOwns(void* library) {
   Call parserLocks = reinterpret_cast<Call>(
       dlsym(library, "_ZN11SIPParserFW25CPoolSIPParserInformation33ReleaseStaticSyncronizationObjectEv"));
   if (parserLocks != nullptr) parserLocks();
+  dlerror();  // the framework alone has no parser symbol
   Call factory = reinterpret_cast<Call>(dlsym(library, "_ZN6CoreFW27CSyncronizationClassFactory7ReleaseEv"));
   ASSERT_NE(factory, nullptr) << dlerror();
   factory();
 }
 
+// Unloads `library`, loaded once, and checks that the framework went with
+// it after freeing its locks.
 void UnloadAndCheck(void* library) {
   FreeWhatTheApplicationOwns(library);
   EXPECT_EQ(dlclose(library), 0) << dlerror();

@@ -20,19 +20,15 @@
 
 #include <grpcpp/grpcpp.h>
 
-#include "AApplication.h"
 #include "core/proto/RPCEcho.grpc.pb.h"
+#include "support/TestApplication.h"
 
 namespace rpctest {
 
 // An application that only carries the logger the server or client logs to.
-class LoggingApplication : public CoreFW::AApplication {
+class LoggingApplication : public TestApplication {
  public:
-  explicit LoggingApplication(CoreFW::ALogger* logger) : CoreFW::AApplication("RPCTestApp") { SetLogger(logger); }
-
- protected:
-  long OnStarted() override { return 0; }
-  long OnStop() override { return 0; }
+  explicit LoggingApplication(CoreFW::ALogger* logger) : TestApplication("RPCTestApp") { SetLogger(logger); }
 };
 
 // Answers Say with its text, after the delay the request asks for.
