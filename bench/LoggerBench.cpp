@@ -1,8 +1,11 @@
 // Log lines into a file: the file logger on the caller's thread (writing in
 // bursts of 64 KiB, and writing every line at once, its default) and through
 // its message processor (posting every line, until the last is written),
-// beside spdlog's basic file sink writing the same columns. Ends with the
-// time per line and the ratio to spdlog. Builds without spdlog and says so.
+// beside spdlog writing the same columns: its basic file sink on the
+// caller's thread, and its asynchronous logger (its own queue and worker
+// thread, until the last line is written), the peer of the processor path.
+// Ends with the time per line and the ratios to spdlog. Builds without
+// spdlog and says so.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -20,6 +23,7 @@
 #include "FWMessageIDs.h"
 
 #ifdef ORBELIN_HAVE_SPDLOG
+#include <spdlog/async.h>
 #include <spdlog/sinks/basic_file_sink.h>
 #include <spdlog/spdlog.h>
 #endif
@@ -122,6 +126,32 @@ void BM_Spdlog(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_Spdlog)->Iterations(kLines);
+
+// The like-for-like peer of BM_CLoggerProcessor: every line goes through
+// spdlog's queue (its default size, blocking when full) to its one worker
+// thread, which writes the file; the time ends when the worker has written
+// the last line and ended.
+void BM_SpdlogAsync(benchmark::State& state) {
+  LogFolder folder;
+  for (auto _ : state) {
+    auto pool = std::make_shared<spdlog::details::thread_pool>(spdlog::details::default_async_q_size, 1);
+    auto sink = std::make_shared<spdlog::sinks::basic_file_sink_mt>(folder.path() + "spdlog_async.log", true);
+    auto logger =
+        std::make_shared<spdlog::async_logger>("bench_async", sink, pool, spdlog::async_overflow_policy::block);
+    logger->set_pattern("%Y-%m-%d %H:%M:%S.%e^\t%Y-%m-%d %H:%M:%S.%e^\t0x%t^\t[%l]^\t%v^\t0xff010001^\t");
+    logger->set_level(spdlog::level::info);
+    auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < kLines; ++i) logger->info("CBench::Run():IN\tREQUEST: {}\tTIME: {}", i, 42);
+    logger->flush();
+    // The pool's end waits for its worker, which first handles every queued line.
+    logger.reset();
+    pool.reset();
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  }
+  state.SetItemsProcessed(state.iterations() * kLines);
+  state.counters["lines"] = kLines;
+}
+BENCHMARK(BM_SpdlogAsync)->UseManualTime()->Iterations(1);
 #endif
 
 // Keeps the real time per line of every run for the summary.
@@ -129,9 +159,12 @@ class SummaryReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
-      if (run.error_occurred || run.iterations == 0) continue;
+      if (run.error_occurred || run.iterations == 0 || run.run_type == Run::RT_Aggregate) continue;
       double lines = run.counters.count("lines") != 0 ? static_cast<double>(run.counters.at("lines")) : 1.0;
-      perLine[run.benchmark_name()] = run.GetAdjustedRealTime() * NanosecondsPer(run.time_unit) / lines;
+      // With repetitions, the fastest: the one least disturbed by other load.
+      const double ns = run.GetAdjustedRealTime() * NanosecondsPer(run.time_unit) / lines;
+      double& kept = perLine[run.benchmark_name()];
+      if (kept == 0 || ns < kept) kept = ns;
     }
     ConsoleReporter::ReportRuns(runs);
   }
@@ -163,7 +196,8 @@ void PrintSummary(const std::map<std::string, double>& t) {
   double ours = Find(t, "BM_CLoggerCallerThread/");
   double every = Find(t, "BM_CLoggerCallerThreadEveryLine");
   double processor = Find(t, "BM_CLoggerProcessor");
-  double spd = Find(t, "BM_Spdlog");
+  double spd = Find(t, "BM_Spdlog/");
+  double spdAsync = Find(t, "BM_SpdlogAsync");
   std::printf("\nPer line written to a file:\n");
   if (ours > 0) std::printf("  CLogger, caller's thread, 64 KiB bursts  %8.0f ns  (%.0f lines/s)\n", ours, 1e9 / ours);
   if (every > 0)
@@ -174,8 +208,15 @@ void PrintSummary(const std::map<std::string, double>& t) {
   if (spd > 0) {
     std::printf("  spdlog basic file sink                   %8.0f ns  (%.0f lines/s)\n", spd, 1e9 / spd);
     if (ours > 0) std::printf("  ratio CLogger/spdlog (bursts)            %8.2f  (target at most 1.50)\n", ours / spd);
-    if (processor > 0) std::printf("  ratio CLogger processor/spdlog           %8.2f\n", processor / spd);
-  } else {
+    if (processor > 0) std::printf("  ratio CLogger processor/spdlog sink      %8.2f\n", processor / spd);
+  }
+  if (spdAsync > 0) {
+    std::printf("  spdlog asynchronous logger               %8.0f ns  (%.0f lines/s)\n", spdAsync, 1e9 / spdAsync);
+    if (processor > 0) {
+      std::printf("  ratio CLogger processor/spdlog async     %8.2f  (target at most 1.50)\n", processor / spdAsync);
+    }
+  }
+  if (spd <= 0) {
     std::printf("  spdlog                                   not measured (library not installed)\n");
   }
 }

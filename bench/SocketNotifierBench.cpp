@@ -2,24 +2,28 @@
 // thread (with one message processor for its observer) against the same
 // echo on Boost.Asio with one io_context thread, in the same run. One client
 // thread sends a 64-byte message on every connection, then reads every echo
-// back; an iteration is one such round. Each runs three times; the medians
-// end the run as the time per message of each and their ratio (target: ours
-// at most 1.5 times Asio's).
+// back; an iteration is one such round. For each count ours and Asio's run
+// in turn, five times each; the fastest run of each (the one least disturbed
+// by other load) ends the run as the time per message, with their ratio
+// (target: ours at most 1.5 times Asio's).
 #include <benchmark/benchmark.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/time.h>
 #include <unistd.h>
 
 #include <boost/asio.hpp>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <map>
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "AMessageHandler.h"
@@ -50,6 +54,19 @@ int ClientSocket(int port) {
   struct timeval limit = {5, 0};
   setsockopt(handle, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof(limit));
   return handle;
+}
+
+/// Context switches of the whole process (every thread) so far.
+long ProcessSwitches() {
+  struct rusage usage = {};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_nvcsw + usage.ru_nivcsw;
+}
+
+/// Reports the context switches per message of the timed rounds.
+void CountSwitches(benchmark::State& state, long before, int connections) {
+  const double messages = static_cast<double>(state.iterations()) * connections;
+  if (messages > 0) state.counters["switches/msg"] = static_cast<double>(ProcessSwitches() - before) / messages;
 }
 
 /// One round: a message out on every connection, then every echo in.
@@ -115,19 +132,20 @@ void BM_NotifierEcho(benchmark::State& state) {
       servers.back()->RegisterObserver(&observer, CoreFW::NOTIFY_SOCKET_NOTIFY_RECEIVED, nullptr);
       notifier.Register(servers.back().get());
     }
+    const long switches = ProcessSwitches();
     for (auto _ : state) {
       if (!Round(clients)) {
         state.SkipWithError("echo failed");
         break;
       }
     }
+    CountSwitches(state, switches, connections);
     notifier.Stop();
   }
   CoreFW::CMessageProcessor::Release("EchoProcessor");
   CloseAll(clients);
   state.SetItemsProcessed(state.iterations() * connections);
 }
-BENCHMARK(BM_NotifierEcho)->Arg(1)->Arg(10)->Arg(100)->UseRealTime()->Repetitions(3)->ReportAggregatesOnly(true);
 
 // The same echo on Boost.Asio: read some, write it all, read again.
 class AsioEcho : public std::enable_shared_from_this<AsioEcho> {
@@ -165,28 +183,34 @@ void BM_AsioEcho(benchmark::State& state) {
   }
   auto work = boost::asio::make_work_guard(io);
   std::thread server([&io] { io.run(); });
+  const long switches = ProcessSwitches();
   for (auto _ : state) {
     if (!Round(clients)) {
       state.SkipWithError("echo failed");
       break;
     }
   }
+  CountSwitches(state, switches, connections);
   CloseAll(clients);
   work.reset();
   io.stop();
   server.join();
   state.SetItemsProcessed(state.iterations() * connections);
 }
-BENCHMARK(BM_AsioEcho)->Arg(1)->Arg(10)->Arg(100)->UseRealTime()->Repetitions(3)->ReportAggregatesOnly(true);
 
 // Keeps the real time per message of every run for the summary.
 class EchoReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
-      // The median of the repetitions stands for each benchmark.
-      if (run.error_occurred || run.iterations == 0 || run.aggregate_name != "median") continue;
+      if (run.error_occurred || run.iterations == 0) continue;
       const std::string name = run.run_name.function_name + "/" + run.run_name.args;
+      // The mean context switches per message over the repetitions.
+      if (run.aggregate_name == "mean" && run.counters.count("switches/msg") != 0) {
+        switchesPerMessage[name] = run.counters.at("switches/msg");
+      }
+      // The fastest of the repetitions stands for each benchmark.
+      if (run.aggregate_name != "min") continue;
       const double connections = std::stod(run.run_name.args);
       // The multiplier turns seconds into the run's unit.
       const double nanoseconds = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e9;
@@ -195,19 +219,44 @@ class EchoReporter : public benchmark::ConsoleReporter {
     ConsoleReporter::ReportRuns(runs);
   }
   std::map<std::string, double> perMessage;
+  std::map<std::string, double> switchesPerMessage;
 };
 
-void PrintSummary(const std::map<std::string, double>& perMessage) {
+double Switches(const std::map<std::string, double>& switches, const std::string& name) {
+  std::map<std::string, double>::const_iterator found = switches.find(name);
+  return found == switches.end() ? 0.0 : found->second;
+}
+
+void PrintSummary(const std::map<std::string, double>& perMessage, const std::map<std::string, double>& switches) {
   std::printf("\nEcho over loopback TCP, time per message (ours: one notifier thread and one processor;\n");
-  std::printf("Asio: one io_context thread). Target: ratio at most 1.50.\n");
+  std::printf("Asio: one io_context thread; switches: the process's context switches per message).\n");
+  std::printf("Target: ratio at most 1.50.\n");
   for (int connections : {1, 10, 100}) {
     const std::string suffix = "/" + std::to_string(connections);
     std::map<std::string, double>::const_iterator ours = perMessage.find("BM_NotifierEcho" + suffix);
     std::map<std::string, double>::const_iterator asio = perMessage.find("BM_AsioEcho" + suffix);
     if (ours == perMessage.end() || asio == perMessage.end()) continue;
-    std::printf("  %3d connections: notifier %8.0f ns (%9.0f msg/s)  Asio %8.0f ns (%9.0f msg/s)  ratio %.2f\n",
-                connections, ours->second, 1e9 / ours->second, asio->second, 1e9 / asio->second,
-                ours->second / asio->second);
+    std::printf("  %3d connections: notifier %8.0f ns (%4.2f switches)  Asio %8.0f ns (%4.2f switches)  ratio %.2f\n",
+                connections, ours->second, Switches(switches, ours->first), asio->second,
+                Switches(switches, asio->first), ours->second / asio->second);
+  }
+}
+
+double Fastest(const std::vector<double>& times) { return *std::min_element(times.begin(), times.end()); }
+
+// Ours and Asio's in turn for each count, so that both meet much the same load.
+void RegisterEchoes() {
+  const std::pair<const char*, void (*)(benchmark::State&)> echoes[] = {{"BM_NotifierEcho", BM_NotifierEcho},
+                                                                        {"BM_AsioEcho", BM_AsioEcho}};
+  for (int connections : {1, 10, 100}) {
+    for (const auto& echo : echoes) {
+      benchmark::RegisterBenchmark(echo.first, echo.second)
+          ->Arg(connections)
+          ->UseRealTime()
+          ->Repetitions(5)
+          ->ReportAggregatesOnly(true)
+          ->ComputeStatistics("min", Fastest);
+    }
   }
 }
 
@@ -216,9 +265,10 @@ void PrintSummary(const std::map<std::string, double>& perMessage) {
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  RegisterEchoes();
   EchoReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  PrintSummary(reporter.perMessage);
+  PrintSummary(reporter.perMessage, reporter.switchesPerMessage);
   benchmark::Shutdown();
   return 0;
 }

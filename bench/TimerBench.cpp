@@ -91,7 +91,9 @@ class ComparingReporter : public benchmark::ConsoleReporter {
     for (const Run& run : runs) {
       if (run.error_occurred || run.run_type != Run::RT_Iteration || run.iterations == 0) continue;
       double perOperation = run.real_accumulated_time * 1e9 / static_cast<double>(run.iterations) / 2.0;
-      m_nsPerOperation[run.run_name.function_name][run.run_name.args] = perOperation;
+      // With repetitions, the fastest: the one least disturbed by other load.
+      double& kept = m_nsPerOperation[run.run_name.function_name][run.run_name.args];
+      if (kept == 0 || perOperation < kept) kept = perOperation;
     }
     ConsoleReporter::ReportRuns(runs);
   }

@@ -35,21 +35,30 @@ const int kCreateAttempts = 3;
 // Most texts fit here and are formatted once; longer ones are measured first.
 const int kShortText = 512;
 
+// A burst's lines are handed to the file in pieces of about this many bytes.
+const std::size_t kWritePiece = 16 * 1024;
+
 ASyncronizationClass* CreateRegistryLock() {
   CSyncronizationClassFactory* factory = CSyncronizationClassFactory::Instance();
   return factory == NULL ? NULL : factory->CreateSyncronizationObject(SYNC_FW_CRITICAL_SECTION, "");
 }
 
-void AppendHex32(std::string& out, unsigned long value) {
+// "0x" and eight hexadecimal digits of the value's low 32 bits.
+const std::size_t kHexLength = 10;
+std::size_t PutHex32(char* out, unsigned long value) {
   static const char kDigits[] = "0123456789abcdef";
-  char text[10] = {'0', 'x'};
+  out[0] = '0';
+  out[1] = 'x';
   std::uint32_t v = static_cast<std::uint32_t>(value);
   for (int i = 9; i >= 2; --i) {
-    text[i] = kDigits[v & 0xF];
+    out[i] = kDigits[v & 0xF];
     v >>= 4;
   }
-  out.append(text, sizeof(text));
+  return kHexLength;
 }
+
+// A time stamp: "%Y-%m-%d %H:%M:%S.mmm".
+const std::size_t kStampLength = 23;
 
 }  // namespace
 
@@ -279,7 +288,12 @@ long CLogger::HandleMessage(CMessage* message) {
       return result;
     }
     case CMD_LOGGER_LOG_ENTRY: {
-      CLoggerMessageData* entry = dynamic_cast<CLoggerMessageData*>(message->GetMessageData());
+      // Log entries are exactly this class: the type check costs less than
+      // the cast through the hierarchy, which any other data still takes.
+      AMessageData* data = message->GetMessageData();
+      CLoggerMessageData* entry = data != NULL && typeid(*data) == typeid(CLoggerMessageData)
+                                      ? static_cast<CLoggerMessageData*>(data)
+                                      : dynamic_cast<CLoggerMessageData*>(data);
       return ProcessLogMessage(entry);
     }
     case EVENT_LOGGER_STARTED:
@@ -316,24 +330,34 @@ long CLogger::WriteInLogFile() {
 }
 
 long CLogger::WriteLog() {
-  const std::string delimiter = GetLogFieldDelimiter();
+  // Every column ends with the delimiter and a tab.
+  std::string separator = GetLogFieldDelimiter();
+  separator += '\t';
   CScopeLockSyncronization guard(GetPendingLock());
   // Taken off the list at once: the lock is held for the whole burst anyway.
   // The list holds no NULL entry: InsertLoggerMessageDataInList refuses it.
   std::list<CLoggerMessageData*> entries;
   TakePendingEntries(entries);
+  // The lines go to the file in pieces of some kilobytes: the same bytes
+  // in the same order as line by line, with far fewer calls.
+  m_strLine.clear();
   for (CLoggerMessageData* entry : entries) {
-    m_strLine.clear();
-    BuildLine(*entry, delimiter);
-    if (m_pFileHandle != NULL) std::fwrite(m_strLine.data(), 1, m_strLine.size(), m_pFileHandle);
+    BuildLine(*entry, separator);
     entry->Release();
+    if (m_strLine.size() >= kWritePiece) WritePendingText();
   }
+  WritePendingText();
   m_lCurrentLogFileSizeInBytes += GetPendingSize();
   SetPendingSize(0);
   return 0;
 }
 
-void CLogger::AppendTimeStamp(const FWTimeB64& time) {
+void CLogger::WritePendingText() {
+  if (m_pFileHandle != NULL && !m_strLine.empty()) std::fwrite(m_strLine.data(), 1, m_strLine.size(), m_pFileHandle);
+  m_strLine.clear();
+}
+
+std::size_t CLogger::PutTimeStamp(const FWTimeB64& time, char* out) {
   // The date and time up to the second change once a second: kept, and only
   // the milliseconds are written for each stamp.
   std::int64_t key = time.time;
@@ -345,53 +369,61 @@ void CLogger::AppendTimeStamp(const FWTimeB64& time) {
     m_sStampZone = time.timezone;
     m_sStampDst = time.dstflag;
   }
-  if (m_szStampSecond[0] == '\0') return;  // a time that cannot be written
-  char stamp[CKvDateTime::TIME_STAMP_BUFFER_SIZE];
-  std::memcpy(stamp, m_szStampSecond, 20);
+  if (m_szStampSecond[0] == '\0') return 0;  // a time that cannot be written
+  std::memcpy(out, m_szStampSecond, 20);
   unsigned int ms = time.millitm % 1000u;
-  stamp[20] = static_cast<char>('0' + ms / 100);
-  stamp[21] = static_cast<char>('0' + ms / 10 % 10);
-  stamp[22] = static_cast<char>('0' + ms % 10);
-  m_strLine.append(stamp, 23);
+  out[20] = static_cast<char>('0' + ms / 100);
+  out[21] = static_cast<char>('0' + ms / 10 % 10);
+  out[22] = static_cast<char>('0' + ms % 10);
+  return kStampLength;
 }
 
-void CLogger::BuildLine(const CLoggerMessageData& entry, const std::string& delimiter) {
-  std::uint32_t options = GetOptions();
-  if ((options & OPTION_DATE_TIME) != 0) {
-    AppendTimeStamp(entry.GetLogMessageReceivedTime());
-    m_strLine += delimiter;
-    m_strLine += '\t';
-  }
-  AppendTimeStamp(entry.GetLogObjectCreationTime());
-  m_strLine += delimiter;
-  m_strLine += '\t';
-  if ((options & OPTION_THREAD_ID) != 0) {
-    AppendHex32(m_strLine, entry.GetThreadID());
-    m_strLine += delimiter;
-    m_strLine += '\t';
-  }
-  if ((options & OPTION_LEVEL) != 0) {
-    m_strLine += '[';
-    m_strLine += CLoggerMessageData::GetLogLevelTypeString(entry.GetLogLevelType(), "INFO");
-    m_strLine += ']';
-    m_strLine += delimiter;
-    m_strLine += '\t';
-  }
+void CLogger::BuildLine(const CLoggerMessageData& entry, const std::string& separator) {
+  static const std::string kInfoText("INFO");
+  const std::uint32_t options = GetOptions();
   const char* text = entry.GetLogMessage();
-  if (text != NULL) m_strLine.append(text, entry.GetLogMessageLength());
-  m_strLine += delimiter;
-  m_strLine += '\t';
-  if ((options & OPTION_APPLICATION_NAME) != 0 && GetApplication() != NULL) {
-    m_strLine += GetApplicationResourceName();
-    m_strLine += delimiter;
-    m_strLine += '\t';
+  const std::size_t textLength = text == NULL ? 0 : entry.GetLogMessageLength();
+  const std::string* application =
+      (options & OPTION_APPLICATION_NAME) != 0 && GetApplication() != NULL ? &GetApplicationResourceName() : NULL;
+  std::string level;
+  if ((options & OPTION_LEVEL) != 0)
+    level = CLoggerMessageData::GetLogLevelTypeString(entry.GetLogLevelType(), kInfoText);
+  // Room for the longest line these columns make: two stamps, two hex
+  // numbers, the level in brackets, the text, the application's name, a
+  // separator after each of the seven columns and the end of the line. The
+  // line is written in place and the string cut to what was written.
+  const std::size_t most = 2 * kStampLength + 2 * kHexLength + level.size() + 2 + textLength +
+                           (application == NULL ? 0 : application->size()) + 7 * separator.size() + 1;
+  const std::size_t at = m_strLine.size();
+  m_strLine.resize(at + most);
+  char* const begin = &m_strLine[at];
+  char* out = begin;
+  auto put = [&out](const char* piece, std::size_t length) {
+    if (length != 0) std::memcpy(out, piece, length);
+    out += length;
+  };
+  auto column = [&](const char* piece, std::size_t length) {
+    put(piece, length);
+    put(separator.data(), separator.size());
+  };
+  if ((options & OPTION_DATE_TIME) != 0) {
+    out += PutTimeStamp(entry.GetLogMessageReceivedTime(), out);
+    put(separator.data(), separator.size());
   }
-  if ((options & OPTION_LOG_ID) != 0) {
-    AppendHex32(m_strLine, entry.GetLogID());
-    m_strLine += delimiter;
-    m_strLine += '\t';
+  out += PutTimeStamp(entry.GetLogObjectCreationTime(), out);
+  put(separator.data(), separator.size());
+  char hex[kHexLength];
+  if ((options & OPTION_THREAD_ID) != 0) column(hex, PutHex32(hex, entry.GetThreadID()));
+  if ((options & OPTION_LEVEL) != 0) {
+    put("[", 1);
+    put(level.data(), level.size());
+    column("]", 1);
   }
-  m_strLine += '\n';
+  column(text, textLength);
+  if (application != NULL) column(application->data(), application->size());
+  if ((options & OPTION_LOG_ID) != 0) column(hex, PutHex32(hex, entry.GetLogID()));
+  put("\n", 1);
+  m_strLine.resize(at + static_cast<std::size_t>(out - begin));
 }
 
 FILE* CLogger::CreateLogFile() {

@@ -100,9 +100,12 @@ class ORBELIN_API CLogger : public ALogger {
   void ReleaseCLoggerData();
   /// Names a new file from the clock and creates it, never over an existing one.
   FILE* CreateLogFile();
-  /// Appends the line of `entry` to m_strLine.
-  void BuildLine(const CLoggerMessageData& entry, const std::string& delimiter);
-  void AppendTimeStamp(const FWTimeB64& time);
+  /// Appends the line of `entry` to m_strLine; `separator` ends each column.
+  void BuildLine(const CLoggerMessageData& entry, const std::string& separator);
+  /// Writes m_strLine to the open file, if any, and empties it.
+  void WritePendingText();
+  /// Writes the stamp of `time` at `out`; its length, 0 when the time cannot be written.
+  std::size_t PutTimeStamp(const FWTimeB64& time, char* out);
   /// Posts a message of the logger's own to itself; the post's result, the
   /// message released when it is not queued.
   long PostToSelf(long messageID, _EnumMessageType type, AMessageData* data);

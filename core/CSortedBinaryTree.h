@@ -67,7 +67,10 @@ class CSortedBinaryTree {
   bool Remove(T* item) {
     if (item == NULL) return false;
     CScopeLockSyncronization guard(m_pSyncronizationObject);
-    Node* node = FindNode(item);
+    // The first item in order is the one most often removed (the earliest
+    // timer): then it is the node the search below would find.
+    Node* node = MinimumNode(m_pRootNode);
+    if (node == NULL || node->m_pItem != item) node = FindNode(item);
     // Equal items lie next to each other in order: the one sought is among them.
     while (node != NULL && node->m_pItem != item) {
       node = SuccessorNode(node);
@@ -127,6 +130,17 @@ class CSortedBinaryTree {
   void InsertNode(Node* node) {
     if (m_pRootNode == NULL) {
       m_pRootNode = node;
+      return;
+    }
+    // Items often come in ascending order (timers of one interval): one
+    // `>=` to the last item then stands for the whole walk down the right,
+    // which would end below the last node.
+    Node* last = m_pRootNode;
+    while (last->m_pRightNode != NULL) last = last->m_pRightNode;
+    if (*node->m_pItem >= *last->m_pItem) {
+      last->m_pRightNode = node;
+      node->m_pParentNode = last;
+      Rebalance(last);
       return;
     }
     Node* current = m_pRootNode;
@@ -255,9 +269,12 @@ class CSortedBinaryTree {
     return top;
   }
 
-  /// Restores the heights and the balance from `node` up to the root.
+  /// Restores the heights and the balance from `node` up toward the root.
+  /// Above a subtree whose height came out as it was, nothing changed: the
+  /// walk ends there.
   void Rebalance(Node* node) {
     while (node != NULL) {
+      const int before = node->m_iHeight;
       UpdateHeight(node);
       int balance = Height(node->m_pLeftNode) - Height(node->m_pRightNode);
       if (balance > 1 || balance < -1) {
@@ -267,6 +284,7 @@ class CSortedBinaryTree {
         if (Height(Child(child, heavyRight)) < Height(Child(child, !heavyRight))) Rotate(child, !heavyRight);
         node = Rotate(node, heavyRight);
       }
+      if (node->m_iHeight == before) break;
       node = node->m_pParentNode;
     }
   }

@@ -88,6 +88,12 @@ class ORBELIN_API CTimerDataItem : public AMessageData, public AObjectRetentionC
   /// The sign of a - b in milliseconds, (a.time - b.time) * 1000 +
   /// (a.millitm - b.millitm), wide enough that no pair of times overflows.
   static int ExpiryOrder(const FWTimeB64& a, const FWTimeB64& b) {
+    // Milliseconds below a second (as the clock gives them) cannot outweigh
+    // a second: the seconds decide, then the milliseconds.
+    if (a.millitm < 1000 && b.millitm < 1000) {
+      if (a.time != b.time) return a.time < b.time ? -1 : 1;
+      return a.millitm < b.millitm ? -1 : (a.millitm > b.millitm ? 1 : 0);
+    }
     __int128 difference = (static_cast<__int128>(a.time) - b.time) * 1000 + (static_cast<int>(a.millitm) - b.millitm);
     return difference < 0 ? -1 : (difference > 0 ? 1 : 0);
   }

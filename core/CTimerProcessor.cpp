@@ -19,6 +19,7 @@
 #include "CTimerProcessorThreadFunction.h"
 #include "FWErrorCodes.h"
 #include "FWMessageIDs.h"
+#include "platform/FWTime.h"
 
 template class CoreFW::CBinaryTreeNode<CoreFW::CTimerDataItem>;
 template class CoreFW::CStack<CoreFW::CBinaryTreeNode<CoreFW::CTimerDataItem>*>;
@@ -140,8 +141,10 @@ long CTimerProcessor::SetTimer(AMessageHandler* handler, long timerID, std::int6
     return FW_ERR_SUCCESS;
   }
   TraceSetTimer(logger, 0xFF060006, "IN", handler, timerID, intervalMs);
+  // The clock as the log entries read it: the zone fields are worked out
+  // once a second, not for every timer.
   FWTimeB64 requestTime;
-  CKvDateTime::CurrentDateTime(requestTime);
+  FWGetTimeB64Often(requestTime);
   FWTimeB64 expiryTime;
   // An expiry that cannot be reckoned would fire at once: refused.
   if (CKvDateTime::AddDate(requestTime, 0, 0, 0, 0, 0, 0, intervalMs, expiryTime) != DATE_TIME_SUCCESS) {
@@ -207,11 +210,20 @@ long CTimerProcessor::KillTimerWithoutSync(AMessageHandler* handler, long timerI
   }
   // The first such timer in ascending order: the one that expires first.
   CTimerDataItem* found = NULL;
-  OwnerIndex::iterator first = m_TimersByOwner.lower_bound(TimerOwner{handler, timerID});
+  // Timers are often killed in the order they were set: the first entry,
+  // when it is the pair's, is where the search would end.
+  OwnerIndex::iterator first = m_TimersByOwner.begin();
+  if (first == m_TimersByOwner.end() || (*first)->GetTimerHandler() != handler || (*first)->GetTimerID() != timerID) {
+    first = m_TimersByOwner.lower_bound(TimerOwner{handler, timerID});
+  }
   if (first != m_TimersByOwner.end() && (*first)->GetTimerHandler() == handler && (*first)->GetTimerID() == timerID) {
     found = *first;
   }
-  if (found != NULL && RemovePending(found)) found->Release();
+  // The index entry is at hand: it goes without a second search.
+  if (found != NULL && m_TimerTree.Remove(found)) {
+    m_TimersByOwner.erase(first);
+    found->Release();
+  }
   if (logger != NULL) {
     logger->LogMessage(0xFF060009, LOG_LEVEL_INFO,
                        "CTimerProcessor::KillTimerWithoutSync():OUT\tTimer Handler: 0x%08" PRIxPTR
@@ -429,7 +441,9 @@ long CTimerProcessor::GetTimerUsage(ALogger* logger) {
 bool CTimerProcessor::InsertPending(CTimerDataItem* item) {
   if (!m_TimerTree.Insert(item)) return false;
   try {
-    m_TimersByOwner.insert(item);
+    // Timers of one handler often come with rising IDs: then the new one
+    // belongs at the end, which the hint finds with one comparison.
+    m_TimersByOwner.insert(m_TimersByOwner.end(), item);
   } catch (const std::bad_alloc&) {
     m_TimerTree.Remove(item);
     return false;

@@ -78,7 +78,8 @@ CKvSocket::CKvSocket()
       m_eProtocolType(SOCKET_PROTOCOL_DEFAULT),
       m_bNonBlocking(false),
       m_pAddressInfo(NULL),
-      m_pSocketNotifier(NULL) {}
+      m_pSocketNotifier(NULL),
+      m_ulHandleSerial(0) {}
 
 CKvSocket::~CKvSocket() {
   try {
@@ -122,6 +123,7 @@ long CKvSocket::Create(_EnumSocketAddressFamily family, _EnumSocketType type, _E
   Close();
   int handle = socket(family, type | SOCK_CLOEXEC, protocol);
   const int error = errno;
+  m_ulHandleSerial.store(NextHandleSerial());
   m_iSocketHandle.store(handle);
   if (handle == -1) ThrowError(error);
   m_eAddressFamily = family;
@@ -166,9 +168,19 @@ void CKvSocket::FailWithAddressFreed(int error) {
   ThrowError(error);
 }
 
-void CKvSocket::RegisterAgain() {
+unsigned long CKvSocket::NextHandleSerial() {
+  static std::atomic<unsigned long> serials(0);
+  return serials.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
+void CKvSocket::RegisterAgain(bool drained) {
   CKvSocketNotifier* notifier = m_pSocketNotifier.load();
-  if (notifier != NULL) notifier->Register(this);
+  if (notifier == NULL) return;
+  if (drained) {
+    notifier->RegisterDrained(this);
+  } else {
+    notifier->Register(this);
+  }
 }
 
 long CKvSocket::Bind(const std::string& host, const std::string& port, bool reuseAddress) {
@@ -233,7 +245,9 @@ long CKvSocket::Receive(int bufferSize, char* buffer, int* received, CKvSocketNe
   }
   *received = static_cast<int>(count);
   FillSender(sender, from);
-  RegisterAgain();
+  // A stream read that took fewer bytes than it asked for emptied the queue.
+  RegisterAgain(m_eSocketType == SOCKET_TYPE_STREAM && (flags & MSG_PEEK) == 0 && count > 0 &&
+                count < static_cast<long>(bufferSize - 1));
   return 0;
 }
 

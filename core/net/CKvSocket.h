@@ -93,7 +93,8 @@ class ORBELIN_API CKvSocket : public AObserverSubject {
   /// Resolves into the socket's own address result, freeing the one held.
   void ResolveAddress(const std::string& host, const std::string& port);
   /// Registers this socket with its notifier again, if it has one.
-  void RegisterAgain();
+  /// `drained`: a read of a stream socket just took every byte queued.
+  void RegisterAgain(bool drained = false);
   /// Frees the address result, then throws the error number.
   [[noreturn]] void FailWithAddressFreed(int error);
 
@@ -104,8 +105,13 @@ class ORBELIN_API CKvSocket : public AObserverSubject {
   bool m_bNonBlocking;
   struct addrinfo* m_pAddressInfo;
   std::atomic<CKvSocketNotifier*> m_pSocketNotifier;
+  /// Drawn afresh (process-wide) whenever the socket takes a handle, so the
+  /// notifier can tell a handle it watched from one opened since.
+  std::atomic<unsigned long> m_ulHandleSerial;
+  static unsigned long NextHandleSerial();
 
  private:
+  friend class CKvSocketNotifier;
   long SetIntegerOption(int option, const char* value);
   /// Validates the common receive arguments; false when the buffer is too small.
   static bool CheckReceiveArguments(int bufferSize, const char* buffer, const int* received);

@@ -12,6 +12,7 @@
 #include <climits>
 #include <cstdint>
 #include <cstdio>
+#include <exception>
 #include <new>
 #include <utility>
 
@@ -144,6 +145,7 @@ CKvSocketNotifier::~CKvSocketNotifier() {
   m_SocketMap.clear();
   m_SocketSet.clear();
   m_KernelHandles.clear();
+  m_ParkedHandles.clear();
 }
 
 long CKvSocketNotifier::Register(CKvSocket* socket) {
@@ -178,6 +180,26 @@ long CKvSocketNotifier::Register(CKvSocket* socket) {
   }
   m_KernelHandles.insert(handle);
   m_SocketSet[handle] = tag;
+  m_SocketMap[handle] = socket;
+  socket->SetSocketNotifier(this);
+  return 0;
+}
+
+long CKvSocketNotifier::RegisterDrained(CKvSocket* socket) {
+  if (socket == NULL) return FW_ERR_KVSOCKET_INVALID_SOCKET;
+  CScopeLockSyncronization guard(m_pSyncronizationObject);
+  const int handle = socket->GetSocketHandle();
+  std::map<int, Parked>::iterator parked = m_ParkedHandles.find(handle);
+  if (handle == -1 || parked == m_ParkedHandles.end()) return Register(socket);
+  const Parked back = parked->second;
+  m_ParkedHandles.erase(parked);
+  // The same socket on the same opening of the handle, and the handle neither
+  // watched nor dropped by the kernel set meanwhile.
+  if (back.socket != socket || back.serial != socket->m_ulHandleSerial.load() || m_SocketMap.count(handle) != 0 ||
+      m_KernelHandles.count(handle) == 0) {
+    return Register(socket);
+  }
+  m_SocketSet[handle] = back.tag;
   m_SocketMap[handle] = socket;
   socket->SetSocketNotifier(this);
   return 0;
@@ -245,6 +267,7 @@ void CKvSocketNotifier::DropIdleDeliveries() {
 
 void CKvSocketNotifier::RemoveFromSet(int handle, bool keepInKernel) {
   m_SocketSet.erase(handle);
+  m_ParkedHandles.erase(handle);
   if (keepInKernel || m_KernelHandles.erase(handle) == 0) return;
   // Fails harmlessly when the handle was closed meanwhile.
   epoll_ctl(m_iEventSetHandle, EPOLL_CTL_DEL, handle, NULL);
@@ -258,9 +281,26 @@ void CKvSocketNotifier::TakeOutOfWatch(CKvSocket* socket, int handle) {
   }
   // Its readiness was just reported: the kernel entry stays (readiness of a
   // handle out of the watch is dropped by its tag), so the registration that
-  // follows a read costs one call.
+  // follows a read costs one call, or none while nothing comes meanwhile.
+  // Only a readiness of this pass without a hang-up parks: a hang-up it
+  // reported is not signalled again, so the next registration asks the kernel.
+  std::map<int, unsigned int>::iterator watched = m_SocketSet.find(handle);
+  bool parks = false;
+  for (std::size_t i = 0; watched != m_SocketSet.end() && i < m_ReadyHandles.size(); ++i) {
+    if (m_ReadyHandles[i] != handle) continue;
+    parks = !HasHungUp(static_cast<int>(i));
+    break;
+  }
+  const Parked parked = {parks ? watched->second : 0, socket, socket->m_ulHandleSerial.load()};
   RemoveFromSet(handle, true);
   m_SocketMap.erase(handle);
+  if (parks) {
+    try {
+      m_ParkedHandles[handle] = parked;
+    } catch (const std::bad_alloc&) {
+      // Not parked: the next registration arms the entry again.
+    }
+  }
 }
 
 std::uint32_t CKvSocketNotifier::ReadyEvents(int readyIndex) const {
@@ -446,6 +486,10 @@ void CKvSocketNotifier::RunLoop() {
         if (watched != m_SocketSet.end() && watched->second == tag) {
           m_ReadyHandles.push_back(handle);
           m_ReadyEvents.push_back(events[i].events);
+        } else {
+          // Dropped while the handle was out of the watch: its next
+          // registration must ask the kernel again.
+          m_ParkedHandles.erase(handle);
         }
       }
       if (!m_ReadyHandles.empty()) ProcessNotification(static_cast<int>(m_ReadyHandles.size()), m_ReadyHandles.data());

@@ -114,6 +114,12 @@ class ORBELIN_API CKvSocketNotifier {
   ASyncronizationClass* m_pSyncronizationObject;
 
  private:
+  friend class CKvSocket;
+  /// Register, for a stream socket whose read just took every byte queued:
+  /// when it is the socket reported last on the handle and nothing has been
+  /// seen of the handle since, the kernel entry is still armed for new bytes
+  /// and the socket goes back into the watch without a call to the kernel.
+  long RegisterDrained(CKvSocket* socket);
   static void SocketNotifierThread(void* notifier);
   void RunLoop();
   /// Error notifications for registered sockets whose handles went invalid.
@@ -136,6 +142,15 @@ class ORBELIN_API CKvSocketNotifier {
   std::map<int, CKvSocket*> m_SocketMap;
   /// Handles the kernel event set holds, watched or not.
   std::set<int> m_KernelHandles;
+  /// Sockets out of the watch since their readiness was reported, whose
+  /// kernel entry still carries their tag and has shown nothing since: their
+  /// next registration needs no call to the kernel.
+  struct Parked {
+    unsigned int tag;
+    CKvSocket* socket;
+    unsigned long serial;
+  };
+  std::map<int, Parked> m_ParkedHandles;
   /// The mark of each socket that has had notifications since it was
   /// registered; keyed by address only (the socket may be gone).
   std::map<const CKvSocket*, CKvSocketDelivery*> m_Deliveries;

@@ -62,6 +62,7 @@ CKvTCPSocket* CKvTCPSocket::Accept() {
     RegisterAgain();
     return NULL;
   }
+  accepted->m_ulHandleSerial.store(NextHandleSerial());
   accepted->m_iSocketHandle.store(handle);
   accepted->m_eSocketType = m_eSocketType;
   accepted->m_bNonBlocking = m_bNonBlocking;

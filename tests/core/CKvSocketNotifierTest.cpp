@@ -757,6 +757,60 @@ TEST_F(SocketNotifierTest, DatagramsAreReportedOncePerReadiness) {
   EXPECT_EQ(m_observer.Count(0, stray), 1u);
 }
 
+// After its report a socket is out of the watch; a read that empties it
+// puts it back without asking the kernel only while the handle is the one
+// the kernel set holds. A socket closed and opened again on the same handle
+// number is armed anew.
+TEST_F(SocketNotifierTest, SocketReopenedAfterItsReportIsWatchedAgain) {
+  CKvTCPSocket* client = nullptr;
+  CKvTCPSocket* server = WatchedServer(&client, true);
+  ASSERT_EQ(client->Send("a", 1, 0), 0);
+  ASSERT_TRUE(m_observer.WaitForCount(NOTIFY_SOCKET_NOTIFY_RECEIVED, 1, server));
+  CKvTCPSocket* listener = Keep(SocketTest::Listener());
+  const int handle = server->GetSocketHandle();
+  server->Close();
+  server->Create(SOCKET_ADDRESS_FAMILY_INET, SOCKET_PROTOCOL_TCP, false);
+  // The lowest free number: the one just closed, so the case is the one meant.
+  ASSERT_EQ(server->GetSocketHandle(), handle);
+  server->Connect("127.0.0.1", SocketTest::PortText(*listener));
+  server->SetConnected(true);
+  CKvTCPSocket* peer = Keep(listener->Accept());
+  ASSERT_NE(peer, nullptr);
+  ASSERT_EQ(peer->Send("b", 1, 0), 0);
+  char buffer[16];
+  int received = 0;
+  ASSERT_EQ(server->Receive(sizeof(buffer), buffer, &received, nullptr, 0), 0);
+  ASSERT_EQ(received, 1);
+  ASSERT_EQ(peer->Send("c", 1, 0), 0);
+  EXPECT_TRUE(m_observer.WaitForCount(NOTIFY_SOCKET_NOTIFY_RECEIVED, 2, server));
+}
+
+// A read that empties a stream socket puts it back for new bytes; one that
+// fills its buffer, or a look that keeps the bytes, has what is still queued
+// reported again.
+TEST_F(SocketNotifierTest, BytesLeftQueuedAfterAReadAreReportedAgain) {
+  CKvTCPSocket* client = nullptr;
+  CKvTCPSocket* server = WatchedServer(&client, true);
+  char small[4];
+  char large[16];
+  int received = 0;
+  ASSERT_EQ(client->Send("abcdef", 6, 0), 0);
+  ASSERT_TRUE(m_observer.WaitForCount(NOTIFY_SOCKET_NOTIFY_RECEIVED, 1, server));
+  ASSERT_TRUE(SocketTest::WaitForBytes(server->GetSocketHandle(), 6));
+  ASSERT_EQ(server->Receive(sizeof(small), small, &received, nullptr, 0), 0);
+  ASSERT_EQ(received, 3);  // a full buffer: "def" still queued
+  ASSERT_TRUE(m_observer.WaitForCount(NOTIFY_SOCKET_NOTIFY_RECEIVED, 2, server));
+  ASSERT_EQ(server->Receive(sizeof(large), large, &received, nullptr, MSG_PEEK), 0);
+  ASSERT_EQ(received, 3);
+  ASSERT_TRUE(m_observer.WaitForCount(NOTIFY_SOCKET_NOTIFY_RECEIVED, 3, server));
+  ASSERT_EQ(server->Receive(sizeof(large), large, &received, nullptr, 0), 0);
+  ASSERT_EQ(received, 3);  // emptied
+  ASSERT_EQ(client->Send("g", 1, 0), 0);
+  ASSERT_TRUE(m_observer.WaitForCount(NOTIFY_SOCKET_NOTIFY_RECEIVED, 4, server));
+  Sync();
+  EXPECT_EQ(m_observer.Count(NOTIFY_SOCKET_NOTIFY_RECEIVED, server), 4u);
+}
+
 TEST_F(SocketNotifierTest, WithoutNotificationDataObserversStillHear) {
   ASSERT_NE(sizeof(CKvSocketData), sizeof(CMessage));
   CKvUDPSocket* receiver = Keep(SocketTest::BoundUdp());

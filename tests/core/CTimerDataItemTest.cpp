@@ -64,6 +64,10 @@ TEST_F(CTimerDataItemTest, OrdersByExpiryThenHandlerAddressThenSignedID) {
       {"same expiry and handler, negative ID", At(100, 500), 0x1000, -1, true, false},
       {"same expiry and handler, higher ID", At(100, 500), 0x1000, 1, false, false},
       {"equal in all three", At(100, 500), 0x1000, 0, false, true},
+      // Milliseconds of a second or more count as the time they add up to.
+      {"a second carried in the milliseconds", At(99, 1500), 0x1000, 0, false, true},
+      {"later through the carried milliseconds", At(99, 1501), 0x1, -9, false, false},
+      {"earlier despite many milliseconds", At(90, 9999), UINTPTR_MAX, 9, true, false},
   };
   CTimerDataItem* reference = CTimerDataItem::GetAvailable(FakeHandler(0x1000), 0, 5, At(1, 0), At(100, 500), nullptr);
   for (const Case& c : cases) {
