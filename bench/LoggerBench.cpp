@@ -21,6 +21,7 @@
 #include "CMessage.h"
 #include "CMessageProcessor.h"
 #include "FWMessageIDs.h"
+#include "FastestRunReporter.h"
 
 #ifdef ORBELIN_HAVE_SPDLOG
 #include <spdlog/async.h>
@@ -154,37 +155,6 @@ void BM_SpdlogAsync(benchmark::State& state) {
 BENCHMARK(BM_SpdlogAsync)->UseManualTime()->Iterations(1);
 #endif
 
-// Keeps the real time per line of every run for the summary.
-class SummaryReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      if (run.error_occurred || run.iterations == 0 || run.run_type == Run::RT_Aggregate) continue;
-      double lines = run.counters.count("lines") != 0 ? static_cast<double>(run.counters.at("lines")) : 1.0;
-      // With repetitions, the fastest: the one least disturbed by other load.
-      const double ns = run.GetAdjustedRealTime() * NanosecondsPer(run.time_unit) / lines;
-      double& kept = perLine[run.benchmark_name()];
-      if (kept == 0 || ns < kept) kept = ns;
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-  std::map<std::string, double> perLine;
-
- private:
-  static double NanosecondsPer(benchmark::TimeUnit unit) {
-    switch (unit) {
-      case benchmark::kSecond:
-        return 1e9;
-      case benchmark::kMillisecond:
-        return 1e6;
-      case benchmark::kMicrosecond:
-        return 1e3;
-      default:
-        return 1.0;
-    }
-  }
-};
-
 double Find(const std::map<std::string, double>& t, const std::string& prefix) {
   for (const auto& entry : t) {
     if (entry.first.compare(0, prefix.size(), prefix) == 0) return entry.second;
@@ -226,9 +196,9 @@ void PrintSummary(const std::map<std::string, double>& t) {
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  SummaryReporter reporter;
+  benchsummary::FastestRunReporter reporter("lines");
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  PrintSummary(reporter.perLine);
+  PrintSummary(reporter.fastest);
   benchmark::Shutdown();
   return 0;
 }

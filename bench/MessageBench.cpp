@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "BenchCorpus.h"
+#include "FastestRunReporter.h"
 #include "PeerParsers.h"
 
 namespace {
@@ -143,36 +144,6 @@ void BM_ViaAndRouteElements(benchmark::State& state) {
 }
 BENCHMARK(BM_ViaAndRouteElements)->Arg(1)->Arg(10)->Arg(100)->Arg(1000);
 
-// Keeps the real time per round of every corpus benchmark for the summary.
-class SummaryReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      if (run.error_occurred || run.iterations == 0 || run.run_type == Run::RT_Aggregate) continue;
-      const double ns = run.GetAdjustedRealTime() * NanosecondsPer(run.time_unit);
-      // With repetitions, the fastest: the one least disturbed by other load.
-      double& kept = perRound[run.benchmark_name()];
-      if (kept == 0 || ns < kept) kept = ns;
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-  std::map<std::string, double> perRound;
-
- private:
-  static double NanosecondsPer(benchmark::TimeUnit unit) {
-    switch (unit) {
-      case benchmark::kSecond:
-        return 1e9;
-      case benchmark::kMillisecond:
-        return 1e6;
-      case benchmark::kMicrosecond:
-        return 1e3;
-      default:
-        return 1.0;
-    }
-  }
-};
-
 std::string Name(const char* benchmark, int corpus, int pools, int work) {
   std::string name = std::string(benchmark) + "/" + std::to_string(corpus);
   if (pools >= 0) name += "/" + std::to_string(pools);
@@ -241,6 +212,7 @@ void PrintSummary(const std::map<std::string, double>& t) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  SummaryReporter reporter;
-  return benchcorpus::RunWithSummary(argc, argv, reporter, [](const SummaryReporter& r) { PrintSummary(r.perRound); });
+  benchsummary::FastestRunReporter reporter;
+  return benchcorpus::RunWithSummary(argc, argv, reporter,
+                                     [](const benchsummary::FastestRunReporter& r) { PrintSummary(r.fastest); });
 }
