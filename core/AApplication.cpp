@@ -17,6 +17,7 @@
 #include "CMessage.h"
 #include "CMessageProcessor.h"
 #include "FWErrorCodes.h"
+#include "FWLogIDs.h"
 #include "FWMessageIDs.h"
 
 namespace CoreFW {
@@ -140,21 +141,21 @@ long AApplication::Start() {
 }
 
 long AApplication::Open() {
-  Trace(0xFF050012, "AApplication::Open()");
+  Trace(FW_LOG_APP_OPEN, "AApplication::Open()");
   std::lock_guard<std::recursive_mutex> lifecycle(m_LifecycleLock);
   AApplicationState* state = GetState();
   return state == NULL ? 0 : state->Open(this);
 }
 
 long AApplication::Close() {
-  Trace(0xFF050002, "AApplication::Close()");
+  Trace(FW_LOG_APP_CLOSE, "AApplication::Close()");
   std::lock_guard<std::recursive_mutex> lifecycle(m_LifecycleLock);
   AApplicationState* state = GetState();
   return state == NULL ? 0 : state->Close(this);
 }
 
 long AApplication::Stop() {
-  Trace(0xFF050001, "AApplication::Stop()");
+  Trace(FW_LOG_APP_STOP, "AApplication::Stop()");
   {
     std::lock_guard<std::recursive_mutex> lifecycle(m_LifecycleLock);
     SetStateToStopping();
@@ -168,7 +169,7 @@ long AApplication::HandleMessage(CMessage* message) {
   ALogger* logger = GetLogger();
   if (logger != NULL) {
     std::string name = CKvCoreMessageDefinition::GetMessageMapString(messageID);
-    logger->LogMessage(0xFF05000F, LOG_LEVEL_INFO, "AApplication::HandleMessage(): 0x%08x, %s",
+    logger->LogMessage(FW_LOG_APP_HANDLE_MESSAGE, LOG_LEVEL_INFO, "AApplication::HandleMessage(): 0x%08x, %s",
                        static_cast<unsigned int>(messageID), name.c_str());
   }
   std::lock_guard<std::recursive_mutex> lifecycle(m_LifecycleLock);
@@ -204,7 +205,8 @@ long AApplication::HandleMessage(CMessage* message) {
   } else if (messageID == EVENT_EXCEPTION) {
     NotifyObservers(NOTIFY_EXCEPTION, message->GetMessageData());
   } else if (logger != NULL) {
-    logger->LogMessage(0xFF05000E, LOG_LEVEL_ERR, "AApplication::HandleMessage():ERR\tUnknown Message Of ID: 0x%08x ",
+    logger->LogMessage(FW_LOG_APP_UNKNOWN_MESSAGE, LOG_LEVEL_ERR,
+                       "AApplication::HandleMessage():ERR\tUnknown Message Of ID: 0x%08x ",
                        static_cast<unsigned int>(messageID));
   }
   return 0;
@@ -283,19 +285,19 @@ bool AApplication::AreMessageProcessorsStopped() const {
 }
 
 long AApplication::MakeApplicationRunning() {
-  Trace(0xFF050005, "AApplication::MakeApplicationRunning()");
+  Trace(FW_LOG_APP_MAKE_RUNNING, "AApplication::MakeApplicationRunning()");
   SetStateToOpened();
   PostTo(this, EVENT_APPLICATION_STARTED, MESSAGE_TYPE_EVENT, this);
   return 0;
 }
 
 long AApplication::CreateManagedObjects() {
-  Trace(0xFF050004, "AApplication::CreateManagedObjects");
+  Trace(FW_LOG_APP_CREATE_MANAGED_OBJECTS, "AApplication::CreateManagedObjects");
   return 0;
 }
 
 long AApplication::InitializeManagedObjects() {
-  Trace(0xFF050006, "AApplication::InitializeManagedObjects()");
+  Trace(FW_LOG_APP_INITIALIZE_MANAGED_OBJECTS, "AApplication::InitializeManagedObjects()");
   for (AManagedObject* object : CopyManagedObjects()) {
     if (object != NULL) PostTo(object, CMD_MANAGED_OBJECT_INITIALIZE, MESSAGE_TYPE_COMMAND, object);
   }
@@ -303,7 +305,7 @@ long AApplication::InitializeManagedObjects() {
 }
 
 long AApplication::OpenManagedObjects() {
-  Trace(0xFF050007, "AApplication::OpenManagedObjects()");
+  Trace(FW_LOG_APP_OPEN_MANAGED_OBJECTS, "AApplication::OpenManagedObjects()");
   const std::list<AManagedObject*> objects = CopyManagedObjects();
   if (objects.empty()) return MakeApplicationRunning();
   for (AManagedObject* object : objects) {
@@ -392,12 +394,12 @@ long AApplication::PrimStart() {
   m_bApplicationProcessorStarted.store(true);
   ALogger* logger = GetLogger();
   if (logger != NULL) logger->SetMessageProcessor(own);
-  Trace(0xFF050008, "AApplication::PrimStart()");
+  Trace(FW_LOG_APP_PRIM_START, "AApplication::PrimStart()");
   return 0;
 }
 
 long AApplication::PrimOpen() {
-  Trace(0xFF050009, "AApplication::PrimOpen()");
+  Trace(FW_LOG_APP_PRIM_OPEN, "AApplication::PrimOpen()");
   SetStateToOpening();
   InitializeManagedObjects();
   return OpenManagedObjects();
@@ -411,17 +413,17 @@ long AApplication::PrimClose() {
 }
 
 long AApplication::PrimOnMessageProcessorStarted(AObserverSubject* subject) {
-  Trace(0xFF05000A, "AApplication::PrimOnMessageProcessorStarted()");
+  Trace(FW_LOG_APP_PRIM_ON_MSG_PROC_STARTED, "AApplication::PrimOnMessageProcessorStarted()");
   return OnMessageProcessorStarted(subject);
 }
 
 long AApplication::PrimOnMessageProcessorStopped(AObserverSubject* subject) {
-  Trace(0xFF05000B, "AApplication::PrimOnMessageProcessorStopped()");
+  Trace(FW_LOG_APP_PRIM_ON_MSG_PROC_STOPPED, "AApplication::PrimOnMessageProcessorStopped()");
   return OnMessageProcessorStopped(subject);
 }
 
 long AApplication::PrimOnManagedObjectOpened(AObserverSubject* subject) {
-  Trace(0xFF05000C, "AApplication::PrimOnManagedObjectOpened()");
+  Trace(FW_LOG_APP_PRIM_ON_MANAGED_OBJ_OPENED, "AApplication::PrimOnManagedObjectOpened()");
   AManagedObject* object = dynamic_cast<AManagedObject*>(subject);
   if (object != NULL) object->SetOpen(true);
   if (AreManagedObjectsOpen()) return MakeApplicationRunning();
@@ -429,7 +431,7 @@ long AApplication::PrimOnManagedObjectOpened(AObserverSubject* subject) {
 }
 
 long AApplication::PrimOnManagedObjectClosed(AObserverSubject* subject) {
-  Trace(0xFF05000D, "AApplication::PrimOnManagedObjectClosed()");
+  Trace(FW_LOG_APP_PRIM_ON_MANAGED_OBJ_CLOSED, "AApplication::PrimOnManagedObjectClosed()");
   AManagedObject* object = dynamic_cast<AManagedObject*>(subject);
   if (object != NULL) object->SetOpen(false);
   if (AreManagedObjectsClosed()) return PrimStop();
@@ -451,32 +453,32 @@ long AApplication::PrimOnApplicationStarted(AObserverSubject*) {
 // Hooks --------------------------------------------------------------------
 
 long AApplication::OnOpened() {
-  Trace(0xFF050011, "AApplication::OnOpened()");
+  Trace(FW_LOG_APP_ON_OPENED, "AApplication::OnOpened()");
   return 0;
 }
 
 long AApplication::OnClose() {
-  Trace(0xFF050010, "AApplication::OnClose()");
+  Trace(FW_LOG_APP_ON_CLOSE, "AApplication::OnClose()");
   return 0;
 }
 
 long AApplication::OnMessageProcessorStarting(AObserverSubject*) {
-  Trace(0xFF050014, "AApplication::OnMessageProcessorStarting()");
+  Trace(FW_LOG_APP_ON_MSG_PROC_STARTING, "AApplication::OnMessageProcessorStarting()");
   return 0;
 }
 
 long AApplication::OnMessageProcessorStarted(AObserverSubject*) {
-  Trace(0xFF050013, "AApplication::OnMessageProcessorStarted()");
+  Trace(FW_LOG_APP_ON_MSG_PROC_STARTED, "AApplication::OnMessageProcessorStarted()");
   return 0;
 }
 
 long AApplication::OnMessageProcessorStopping(AObserverSubject*) {
-  Trace(0xFF050016, "AApplication::OnMessageProcessorStopping()");
+  Trace(FW_LOG_APP_ON_MSG_PROC_STOPPING, "AApplication::OnMessageProcessorStopping()");
   return 0;
 }
 
 long AApplication::OnMessageProcessorStopped(AObserverSubject*) {
-  Trace(0xFF050015, "AApplication::OnMessageProcessorStopped()");
+  Trace(FW_LOG_APP_ON_MSG_PROC_STOPPED, "AApplication::OnMessageProcessorStopped()");
   SetStateToStopped();
   return 0;
 }

@@ -7,6 +7,7 @@
 #include "CScopeLockSyncronization.h"
 #include "CSyncronizationClassFactory.h"
 #include "FWErrorCodes.h"
+#include "FWLogIDs.h"
 
 namespace CoreFW {
 
@@ -112,7 +113,7 @@ bool ALogger::IsAllowLogging(unsigned long logID, _EnumLogLevelType level) {
   if (item != NULL) return item->GetLogSubLevelType() <= m_iLogSubLevelType;
   // Complained about under ID 0, which never complains itself.
   if (GetLogUnDefinedLogConfigurationItem() && logID != 0) {
-    LogMessage(0, LOG_LEVEL_ERR,
+    LogMessage(FW_LOG_ID_NONE, LOG_LEVEL_ERR,
                "ALogger::IsAllowLogging:ERR\t The LogID : 0x%08x \tnot found in Log Configuration File",
                static_cast<unsigned int>(logID));
   }

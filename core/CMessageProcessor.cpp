@@ -20,6 +20,7 @@
 #include "CSyncronizationClassFactory.h"
 #include "FWDiagnostic.h"
 #include "FWErrorCodes.h"
+#include "FWLogIDs.h"
 #include "FWMessageIDs.h"
 
 namespace CoreFW {
@@ -296,7 +297,7 @@ long CMessageProcessor::StartProcessorThread() {
   ALogger* logger = GetLogger();
   if (result != 0 && logger != NULL) {
     logger->LogMessage(
-        0xFF030001, LOG_LEVEL_ERR,
+        FW_LOG_MSG_PROC_THREAD_NOT_CREATED, LOG_LEVEL_ERR,
         "CMessageProcessor::StartProcessorThread():ERR\tMessage Processor not Created for Resource: %s ( %ld )\t",
         GetResourceName().c_str(), static_cast<long>(GetResourceID()));
   }
@@ -505,7 +506,7 @@ void CMessageProcessor::ProcessQueueByCountedSemaphoreAlgorithm() {
       if (!LoopGoesOn()) break;
       ALogger* logger = GetLogger();
       if (logger != NULL) {
-        logger->LogMessage(0xFF030002, LOG_LEVEL_ERR,
+        logger->LogMessage(FW_LOG_MSG_PROC_NULL_MESSAGE, LOG_LEVEL_ERR,
                            "CMessageProcessor::ProcessQueue():ERR\tNULL Message In Resource: %s ( %lu )\t",
                            name.c_str(), id);
       }
@@ -587,7 +588,7 @@ void CMessageProcessor::ExecuteMessage(AMessage* message, long messageID, const 
     MarkFailed(message);
     ALogger* logger = GetLogger();
     if (logger != NULL) {
-      logger->LogMessage(0xFF030003, LOG_LEVEL_ERR,
+      logger->LogMessage(FW_LOG_MSG_PROC_EXECUTE_THREW_TEXT, LOG_LEVEL_ERR,
                          "CMessageProcessor::ProcessQueue():Execute():ERR\tMSG_ID: 0x%08x\tMSG_NAME: %s\t %s \tIn "
                          "Resource: %s ( %lu )\t",
                          static_cast<unsigned int>(messageID), MessageName(messageID).c_str(), text == NULL ? "" : text,
@@ -601,7 +602,7 @@ void CMessageProcessor::ExecuteMessage(AMessage* message, long messageID, const 
           "CMessageProcessor::ProcessQueue():Execute():ERR\tMSG_ID: 0x%08x\tMSG_NAME: %s\tCaught unknown C++ "
           "Exception! \t In Resource: %s ( %lu )\t",
           static_cast<unsigned int>(messageID), MessageName(messageID).c_str(), name.c_str(), id);
-      logger->LogMessage(0xFF030004, LOG_LEVEL_ERR, "%s", text.c_str());
+      logger->LogMessage(FW_LOG_MSG_PROC_EXECUTE_THREW_UNKNOWN, LOG_LEVEL_ERR, "%s", text.c_str());
     }
   }
 }
@@ -612,7 +613,7 @@ void CMessageProcessor::ReleaseMessage(AMessage* message, long messageID, const 
   } catch (const char* text) {
     ALogger* logger = GetLogger();
     if (logger != NULL) {
-      logger->LogMessage(0xFF030005, LOG_LEVEL_ERR,
+      logger->LogMessage(FW_LOG_MSG_PROC_RELEASE_THREW_TEXT, LOG_LEVEL_ERR,
                          "CMessageProcessor::ProcessQueue():Release():ERR\tMSG_ID: 0x%08x\tMSG_NAME: %s\t %s \tIn "
                          "Resource: %s ( %lu )\t",
                          static_cast<unsigned int>(messageID), MessageName(messageID).c_str(), text == NULL ? "" : text,
@@ -621,7 +622,7 @@ void CMessageProcessor::ReleaseMessage(AMessage* message, long messageID, const 
   } catch (...) {
     ALogger* logger = GetLogger();
     if (logger != NULL) {
-      logger->LogMessage(0xFF030006, LOG_LEVEL_ERR,
+      logger->LogMessage(FW_LOG_MSG_PROC_RELEASE_THREW_UNKNOWN, LOG_LEVEL_ERR,
                          "CMessageProcessor::ProcessQueue():Release():ERR\tMSG_ID: 0x%08x\tMSG_NAME: %s\tCaught "
                          "unknown C++ Exception! In Resource: %s ( %lu )\t",
                          static_cast<unsigned int>(messageID), MessageName(messageID).c_str(), name.c_str(), id);
@@ -648,14 +649,14 @@ long CMessageProcessor::HandleMessage(CMessage* message) {
   if (messageID == CMD_MESSAGE_PROCESSOR_STOP) {
     int running = PROCESSOR_STATE_RUNNING;
     if (m_eProcessorState.compare_exchange_strong(running, PROCESSOR_STATE_STOPPING) && logger != NULL) {
-      logger->LogMessage(0xFF030008, LOG_LEVEL_INFO,
+      logger->LogMessage(FW_LOG_MSG_PROC_STOP, LOG_LEVEL_INFO,
                          "CMessageProcessor::HandleMessage():\tMessageProcessor Stop for Resource: %s ( %ld )\t",
                          GetResourceName().c_str(), static_cast<long>(GetResourceID()));
     }
   } else if (messageID == EVENT_MESSAGE_PROCESSOR_STARTED) {
     NotifyObservers(NOTIFY_MESSAGE_PROCESSOR_STARTED, NULL);
     if (logger != NULL) {
-      logger->LogMessage(0xFF030007, LOG_LEVEL_INFO,
+      logger->LogMessage(FW_LOG_MSG_PROC_STARTED, LOG_LEVEL_INFO,
                          "CMessageProcessor::HandleMessage():\tMessageProcessor Started for Resource: %s ( %ld )\t",
                          GetResourceName().c_str(), static_cast<long>(GetResourceID()));
     }
@@ -665,7 +666,7 @@ long CMessageProcessor::HandleMessage(CMessage* message) {
     NotifyObservers(NOTIFY_EXCEPTION, message->GetMessageData());
   } else if (logger != NULL) {
     logger->LogMessage(
-        0xFF030009, LOG_LEVEL_ERR,
+        FW_LOG_MSG_PROC_UNKNOWN_MESSAGE, LOG_LEVEL_ERR,
         "CMessageProcessor::HandleMessage():ERR\t Unknown Message of ID: 0x%08x In Resource: %s ( %ld )\t",
         static_cast<unsigned int>(messageID), GetResourceName().c_str(), static_cast<long>(GetResourceID()));
   }

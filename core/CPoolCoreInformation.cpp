@@ -10,25 +10,26 @@
 #include "CMessageProcessor.h"
 #include "CTimerDataItem.h"
 #include "CUnsignedLongTypeData.h"
+#include "FWLogIDs.h"
 #include "net/CKvSocketData.h"
 
-// The framework library's pools in the order every operation visits them,
-// each with the log ID of its statistics line.
-#define ORBELIN_CORE_POOLS(X)          \
-  X(CMessageProcessor, 0xFF020004)     \
-  X(CMessage, 0xFF020001)              \
-  X(CTimerDataItem, 0xFF020006)        \
-  X(CMessageData, 0xFF020002)          \
-  X(CLoggerMessageData, 0xFF020003)    \
-  X(CLongTypeData, 0xFF020005)         \
-  X(CDateTimeTypeData, 0xFF020007)     \
-  X(CUnsignedLongTypeData, 0xFF020008) \
-  X(CLogger, 0xFF020009)               \
-  X(CKvSocketData, 0xFF02000A)
+// The framework library's pools in the order every operation visits them;
+// each logs its statistics line under the log ID named after it.
+#define ORBELIN_CORE_POOLS(X) \
+  X(CMessageProcessor)        \
+  X(CMessage)                 \
+  X(CTimerDataItem)           \
+  X(CMessageData)             \
+  X(CLoggerMessageData)       \
+  X(CLongTypeData)            \
+  X(CDateTimeTypeData)        \
+  X(CUnsignedLongTypeData)    \
+  X(CLogger)                  \
+  X(CKvSocketData)
 
 // Every pool of the library is instantiated here, in table order, so their
 // statics are set up in that order when the library loads.
-#define ORBELIN_DEFINE_CORE_POOL(Class, logID) ORBELIN_DEFINE_POOL(CoreFW::Class);
+#define ORBELIN_DEFINE_CORE_POOL(Class) ORBELIN_DEFINE_POOL(CoreFW::Class);
 ORBELIN_CORE_POOLS(ORBELIN_DEFINE_CORE_POOL)
 #undef ORBELIN_DEFINE_CORE_POOL
 
@@ -62,40 +63,40 @@ CPoolCoreInformation& CPoolCoreInformation::operator=(const CPoolCoreInformation
 CPoolCoreInformation::~CPoolCoreInformation() {}
 
 void CPoolCoreInformation::ReleaseAllocatedObjects() {
-#define ORBELIN_RELEASE_ALL(Class, logID) CPoolObject<Class>::ReleaseAllocatedObjects();
+#define ORBELIN_RELEASE_ALL(Class) CPoolObject<Class>::ReleaseAllocatedObjects();
   ORBELIN_CORE_POOLS(ORBELIN_RELEASE_ALL)
 #undef ORBELIN_RELEASE_ALL
 }
 
 void CPoolCoreInformation::GetObjectPoolSize(ALogger* logger) {
   if (logger == NULL) return;
-#define ORBELIN_LOG_SIZE(Class, logID) \
-  LogPoolSize<Class>(logger, logID, "CoreFW::" #Class ":\t\t Alloc: %d\t\tPool: %d");
+#define ORBELIN_LOG_SIZE(Class) \
+  LogPoolSize<Class>(logger, CoreFW::FW_LOG_POOL_SIZE_##Class, "CoreFW::" #Class ":\t\t Alloc: %d\t\tPool: %d");
   ORBELIN_CORE_POOLS(ORBELIN_LOG_SIZE)
 #undef ORBELIN_LOG_SIZE
-  logger->LogMessage(0xFF020000, LOG_LEVEL_INFO, "\r\n");
+  logger->LogMessage(FW_LOG_POOL_SIZES_END, LOG_LEVEL_INFO, "\r\n");
 }
 
 void CPoolCoreInformation::ReleasePooledObjects(double percent, ALogger* logger) {
-#define ORBELIN_TRIM(Class, logID) TrimPool<Class>(percent, logger);
+#define ORBELIN_TRIM(Class) TrimPool<Class>(percent, logger);
   ORBELIN_CORE_POOLS(ORBELIN_TRIM)
 #undef ORBELIN_TRIM
 }
 
 void CPoolCoreInformation::SetLogger(ALogger* logger) {
-#define ORBELIN_SET_LOGGER(Class, logID) CPoolObject<Class>::SetLogger(logger);
+#define ORBELIN_SET_LOGGER(Class) CPoolObject<Class>::SetLogger(logger);
   ORBELIN_CORE_POOLS(ORBELIN_SET_LOGGER)
 #undef ORBELIN_SET_LOGGER
 }
 
 void CPoolCoreInformation::ReleaseStaticSyncronizationObject() {
-#define ORBELIN_RELEASE_LOCK(Class, logID) CPoolObject<Class>::ReleaseStaticSyncronizationObject();
+#define ORBELIN_RELEASE_LOCK(Class) CPoolObject<Class>::ReleaseStaticSyncronizationObject();
   ORBELIN_CORE_POOLS(ORBELIN_RELEASE_LOCK)
 #undef ORBELIN_RELEASE_LOCK
 }
 
 void CPoolCoreInformation::SetObjectAllocationType(_EnumObjectAllocationType type) {
-#define ORBELIN_SET_TYPE(Class, logID) CPoolObject<Class>::SetObjectAllocationType(type);
+#define ORBELIN_SET_TYPE(Class) CPoolObject<Class>::SetObjectAllocationType(type);
   ORBELIN_CORE_POOLS(ORBELIN_SET_TYPE)
 #undef ORBELIN_SET_TYPE
 }

@@ -15,6 +15,7 @@
 #include "ASyncronizationClass.h"
 #include "CScopeLockSyncronization.h"
 #include "CSyncronizationClassFactory.h"
+#include "FWLogIDs.h"
 #include "OrbelinExport.h"
 #include "platform/FWSpinLock.h"
 #include "platform/FWTypeName.h"
@@ -482,7 +483,7 @@ void CPoolObject<T>::ReleasePooledObjects(double percent, ALogger* logger) {
     } catch (const std::bad_alloc&) {
       // Logged without the name rather than not trimmed.
     }
-    logger->LogMessage(0xFF070006, LOG_LEVEL_INFO,
+    logger->LogMessage(FW_LOG_POOL_RELEASE_POOLED_OBJECTS_IN, LOG_LEVEL_INFO,
                        "CPoolObject<%s>::ReleasePooledObjects():IN\tPOOL_OBJ_SIZE_IN_PERCENT: %.2f\t", name.c_str(),
                        percent);
   }
@@ -519,7 +520,7 @@ void CPoolObject<T>::ReleasePooledObjects(double percent, ALogger* logger) {
     }
   }
   if (logger != NULL) {
-    logger->LogMessage(0xFF070007, LOG_LEVEL_INFO,
+    logger->LogMessage(FW_LOG_POOL_RELEASE_POOLED_OBJECTS_OUT, LOG_LEVEL_INFO,
                        "CPoolObject<%s>::ReleasePooledObjects():OUT\tPOOL_OBJ_SIZE_IN_PERCENT: %.2f\t"
                        "POOLED_SIZE: %d\t ALLOCATED_SIZE: %d\tOBJECT_RELEASED: %ld\t REMAIN_ALLOC_SIZE: %d\t",
                        name.c_str(), percent, pooled, allocated, released, remaining);

@@ -8,13 +8,14 @@
 #include "CProcessorContainerItem.h"
 #include "CSyncronizationClassFactory.h"
 #include "FWErrorCodes.h"
+#include "FWLogIDs.h"
 
 namespace CoreFW {
 
 namespace {
 
-const unsigned long kLogProcessorType = 0xFF080001;
-const unsigned long kLogProcessorTypeEnd = 0xFF080002;
+const unsigned long kLogProcessorType = FW_LOG_PROC_CONTAINER_PROCESSOR_TYPE;
+const unsigned long kLogProcessorTypeEnd = FW_LOG_PROC_CONTAINER_PROCESSOR_TYPE_END;
 
 }  // namespace
 

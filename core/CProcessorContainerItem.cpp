@@ -10,13 +10,14 @@
 #include "CScopeLockSyncronization.h"
 #include "CSyncronizationClassFactory.h"
 #include "FWErrorCodes.h"
+#include "FWLogIDs.h"
 #include "FWMessageIDs.h"
 
 namespace CoreFW {
 
 namespace {
 
-const unsigned long kLogProcessorUsage = 0xFF090001;
+const unsigned long kLogProcessorUsage = FW_LOG_PROC_CONTAINER_ITEM_USAGE;
 
 // The notifications an application hears from the processors it owns.
 const long kProcessorNotifications[] = {NOTIFY_MESSAGE_PROCESSOR_STARTED, NOTIFY_MESSAGE_PROCESSOR_STOPPED};

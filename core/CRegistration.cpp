@@ -8,6 +8,7 @@
 #include "CScopeLockSyncronization.h"
 #include "CSyncronizationClassFactory.h"
 #include "FWErrorCodes.h"
+#include "FWLogIDs.h"
 
 namespace CoreFW {
 
@@ -53,7 +54,7 @@ CRegistration* CRegistration::Instance(ALogger* logger) {
     }
   }
   if (registration == NULL && logger != NULL) {
-    logger->LogMessage(0xFF010001, LOG_LEVEL_ERR,
+    logger->LogMessage(FW_LOG_REGISTRATION_NO_MEMORY, LOG_LEVEL_ERR,
                        "CRegistration::Instance():ERR\tNot Enough Memory to Create the CRegistration Object");
   }
   return registration;
@@ -69,7 +70,7 @@ void CRegistration::Release() {
 long CRegistration::RegisterObject(unsigned long resourceID, AMessageHandler* handler) {
   if (handler == NULL) {
     if (m_pLogger != NULL) {
-      m_pLogger->LogMessage(0xFF010002, LOG_LEVEL_ERR,
+      m_pLogger->LogMessage(FW_LOG_REGISTRATION_NULL_HANDLER, LOG_LEVEL_ERR,
                             "CRegistration::RegisterObject():ERR\tNULL Message Handler for ResourceID : %lu",
                             resourceID);
     }
@@ -88,7 +89,7 @@ long CRegistration::UnregisterObject(unsigned long resourceID) {
   }
   if (found) return 0;
   if (m_pLogger != NULL) {
-    m_pLogger->LogMessage(0xFF010003, LOG_LEVEL_ERR,
+    m_pLogger->LogMessage(FW_LOG_REGISTRATION_UNREGISTER_NOT_FOUND, LOG_LEVEL_ERR,
                           "CRegistration::UnregisterObject():ERR\tResourceID : %lu not Found", resourceID);
   }
   return FW_ERR_REGISTRATION_MSG_HANDLER_NOT_FOUND;
@@ -102,7 +103,7 @@ AMessageHandler* CRegistration::GetResourceObject(unsigned long resourceID) {
     if (found != m_MessageHandlerMap.end()) handler = found->second;
   }
   if (handler == NULL && m_pLogger != NULL) {
-    m_pLogger->LogMessage(0xFF010004, LOG_LEVEL_ERR,
+    m_pLogger->LogMessage(FW_LOG_REGISTRATION_RESOURCE_NOT_FOUND, LOG_LEVEL_ERR,
                           "CRegistration::GetResourceObject():ERR\tResourceID : %lu not Found", resourceID);
   }
   return handler;

@@ -18,6 +18,7 @@
 #include "CSyncronizationClassFactory.h"
 #include "CTimerProcessorThreadFunction.h"
 #include "FWErrorCodes.h"
+#include "FWLogIDs.h"
 #include "FWMessageIDs.h"
 #include "platform/FWTime.h"
 
@@ -52,14 +53,14 @@ void TraceSetTimer(ALogger* logger, unsigned long logID, const char* stage, AMes
 // when a due timer leaves the tree.
 void TraceKillTimerIn(ALogger* logger, AMessageHandler* handler, long timerID) {
   if (logger == NULL) return;
-  logger->LogMessage(0xFF06000F, LOG_LEVEL_INFO,
+  logger->LogMessage(FW_LOG_TIMER_PROC_KILL_TIMER_IN, LOG_LEVEL_INFO,
                      "CTimerProcessor::KillTimer():IN\tTimer Handler: 0x%08" PRIxPTR " \t Timer ID: 0x%08x \t",
                      Address(handler), Hex32(timerID));
 }
 
 void TraceKillTimerOut(ALogger* logger, AMessageHandler* handler, long timerID, bool found) {
   if (logger == NULL) return;
-  logger->LogMessage(0xFF060010, LOG_LEVEL_INFO,
+  logger->LogMessage(FW_LOG_TIMER_PROC_KILL_TIMER_OUT, LOG_LEVEL_INFO,
                      "CTimerProcessor::KillTimer():OUT\tTimer Handler: 0x%08" PRIxPTR
                      " \t Timer ID: 0x%08x \t "
                      "TIMER_DATA_FOUND: %ld\t",
@@ -134,13 +135,13 @@ long CTimerProcessor::SetTimer(AMessageHandler* handler, long timerID, std::int6
   ALogger* logger = GetLogger();
   if (intervalMs <= 0) {
     if (logger != NULL) {
-      logger->LogMessage(0xFF060004, LOG_LEVEL_WRN,
+      logger->LogMessage(FW_LOG_TIMER_PROC_SET_TIMER_NOT_POSITIVE, LOG_LEVEL_WRN,
                          "CTimerProcessor::SetTimer():WRN\tElapsed Time in MSec are <= 0, Value is %" PRId64 " \t",
                          intervalMs);
     }
     return FW_ERR_SUCCESS;
   }
-  TraceSetTimer(logger, 0xFF060006, "IN", handler, timerID, intervalMs);
+  TraceSetTimer(logger, FW_LOG_TIMER_PROC_SET_TIMER_IN, "IN", handler, timerID, intervalMs);
   // The clock as the log entries read it: the zone fields are worked out
   // once a second, not for every timer.
   FWTimeB64 requestTime;
@@ -156,7 +157,8 @@ long CTimerProcessor::SetTimer(AMessageHandler* handler, long timerID, std::int6
   if (item == NULL) {
     if (copy != NULL) copy->Release();
     if (logger != NULL) {
-      logger->LogMessage(0xFF060005, LOG_LEVEL_ERR, "CTimerProcessor::SetTimer():ERR\tTimer Data Item Object Is NULL");
+      logger->LogMessage(FW_LOG_TIMER_PROC_SET_TIMER_ITEM_NOT_CREATED, LOG_LEVEL_ERR,
+                         "CTimerProcessor::SetTimer():ERR\tTimer Data Item Object Is NULL");
     }
     return FW_ERR_TIMER_PROC_TIMER_DATA_ITEM_NOT_CREATED;
   }
@@ -169,12 +171,12 @@ long CTimerProcessor::SetTimer(AMessageHandler* handler, long timerID, std::int6
   if (!inserted) {
     item->Release();
     if (logger != NULL) {
-      logger->LogMessage(0xFF060011, LOG_LEVEL_ERR,
+      logger->LogMessage(FW_LOG_TIMER_PROC_SET_TIMER_ITEM_NOT_INSERTED, LOG_LEVEL_ERR,
                          "CTimerProcessor::SetTimer():ERR\tTimer Data Item Object Not Inserted");
     }
     return FW_ERR_TIMER_PROC_TIMER_DATA_ITEM_NOT_INSERTED;
   }
-  TraceSetTimer(logger, 0xFF060007, "OUT", handler, timerID, intervalMs);
+  TraceSetTimer(logger, FW_LOG_TIMER_PROC_SET_TIMER_OUT, "OUT", handler, timerID, intervalMs);
   return FW_ERR_SUCCESS;
 }
 
@@ -202,7 +204,7 @@ long CTimerProcessor::KillTimer(AMessageHandler* handler, long timerID) {
 long CTimerProcessor::KillTimerWithoutSync(AMessageHandler* handler, long timerID) {
   ALogger* logger = GetLogger();
   if (logger != NULL) {
-    logger->LogMessage(0xFF060008, LOG_LEVEL_INFO,
+    logger->LogMessage(FW_LOG_TIMER_PROC_KILL_TIMER_WITHOUT_SYNC_IN, LOG_LEVEL_INFO,
                        "CTimerProcessor::KillTimerWithoutSync():IN\tTimer Handler: 0x%08" PRIxPTR
                        " \t "
                        "Timer ID: 0x%08x \t",
@@ -225,7 +227,7 @@ long CTimerProcessor::KillTimerWithoutSync(AMessageHandler* handler, long timerI
     found->Release();
   }
   if (logger != NULL) {
-    logger->LogMessage(0xFF060009, LOG_LEVEL_INFO,
+    logger->LogMessage(FW_LOG_TIMER_PROC_KILL_TIMER_WITHOUT_SYNC_OUT, LOG_LEVEL_INFO,
                        "CTimerProcessor::KillTimerWithoutSync():OUT\tTimer Handler: 0x%08" PRIxPTR
                        " \t "
                        "Timer ID: 0x%08x \t TIMER_DATA_FOUND: %ld\t",
@@ -237,7 +239,7 @@ long CTimerProcessor::KillTimerWithoutSync(AMessageHandler* handler, long timerI
 long CTimerProcessor::KillTimerAll(AMessageHandler* handler) {
   ALogger* logger = GetLogger();
   if (logger != NULL) {
-    logger->LogMessage(0xFF06000D, LOG_LEVEL_INFO,
+    logger->LogMessage(FW_LOG_TIMER_PROC_KILL_TIMER_ALL_IN, LOG_LEVEL_INFO,
                        "CTimerProcessor::KillTimerAll():IN\tTimer Handler: 0x%08" PRIxPTR " \t", Address(handler));
   }
   std::vector<CTimerDataItem*> killed;
@@ -250,7 +252,7 @@ long CTimerProcessor::KillTimerAll(AMessageHandler* handler) {
   for (CTimerDataItem* item : killed) item->Release();
   long found = killed.empty() ? 0 : 1;
   if (logger != NULL) {
-    logger->LogMessage(0xFF06000E, LOG_LEVEL_INFO,
+    logger->LogMessage(FW_LOG_TIMER_PROC_KILL_TIMER_ALL_OUT, LOG_LEVEL_INFO,
                        "CTimerProcessor::KillTimerAll():OUT\tTimer Handler: 0x%08" PRIxPTR
                        " \t TIMER_DATA_FOUND: %ld\t",
                        Address(handler), found);
@@ -276,7 +278,7 @@ long CTimerProcessor::StartTimerThread() {
   ALogger* logger = GetLogger();
   if (result != FW_ERR_SUCCESS && logger != NULL) {
     logger->LogMessage(
-        0xFF060001, LOG_LEVEL_ERR,
+        FW_LOG_TIMER_PROC_THREAD_NOT_CREATED, LOG_LEVEL_ERR,
         "CTimerProcessor::StartTimerThread():ERR\tTimer Processor not Created for Resource: %s ( %ld )\t",
         GetResourceName().c_str(), static_cast<long>(GetResourceID()));
   }
@@ -354,7 +356,7 @@ bool CTimerProcessor::ProcessEarliestTimer(bool& sleepNext, const std::string& n
   if (!due) {
     sleepNext = true;
     if (waiting && logger != NULL) {
-      logger->LogMessage(0xFF060012, LOG_LEVEL_INFO,
+      logger->LogMessage(FW_LOG_TIMER_PROC_WAITING_FOR_EVENT, LOG_LEVEL_INFO,
                          "CTimerProcessor::ProcessTimerData():\tWaiting for Timer Event on Timer Handler: "
                          "0x%08" PRIxPTR
                          " \t Timer ID: 0x%08x \tIn Resource: %s( %lu )\t TIMER_REQ_TIME: "
@@ -381,7 +383,7 @@ void CTimerProcessor::PostTimerEvent(CTimerDataItem* item, const std::string& na
   long timerID = item->GetTimerID();
   if (handler == NULL) {
     if (logger != NULL) {
-      logger->LogMessage(0xFF06000A, LOG_LEVEL_ERR,
+      logger->LogMessage(FW_LOG_TIMER_PROC_NULL_TIMER_HANDLER, LOG_LEVEL_ERR,
                          "CTimerProcessor::ProcessTimerData():ERR\tTimer Handler is NULL In Timer Data Object "
                          "0x%08" PRIxPTR " \t Timer ID: 0x%08x \t In Resource: %s( %lu )\t",
                          Address(item), Hex32(timerID), name.c_str(), id);
@@ -390,7 +392,7 @@ void CTimerProcessor::PostTimerEvent(CTimerDataItem* item, const std::string& na
     return;
   }
   if (trace != NULL) {
-    trace->LogMessage(0xFF06000B, LOG_LEVEL_INFO,
+    trace->LogMessage(FW_LOG_TIMER_PROC_POSTING_EVENT, LOG_LEVEL_INFO,
                       "CTimerProcessor::ProcessTimerData():\tPosting Event on Timer Handler: 0x%08" PRIxPTR
                       " \t Timer ID: 0x%08x \tIn Resource: %s( %lu )\t",
                       Address(handler), Hex32(timerID), name.c_str(), id);
@@ -407,13 +409,13 @@ void CTimerProcessor::PostTimerEvent(CTimerDataItem* item, const std::string& na
     if (result != 0) message->Release();
   }
   if (result != 0 && logger != NULL) {
-    logger->LogMessage(0xFF060003, LOG_LEVEL_ERR,
+    logger->LogMessage(FW_LOG_TIMER_PROC_EVENT_NOT_POSTED, LOG_LEVEL_ERR,
                        "CTimerProcessor::ProcessTimerData():ERR\tTimer Event Not Posted in Timer Handler: "
                        "0x%08" PRIxPTR " \t %s for Timer ID %ld\tfrom Resource: %s( %lu )\t",
                        Address(handler), handler->GetResourceName().c_str(), timerID, name.c_str(), id);
   }
   if (trace != NULL) {
-    trace->LogMessage(0xFF06000C, LOG_LEVEL_INFO,
+    trace->LogMessage(FW_LOG_TIMER_PROC_POSTED_EVENT, LOG_LEVEL_INFO,
                       "CTimerProcessor::ProcessTimerData():\tPosted Event on Timer Handler: 0x%08" PRIxPTR
                       " \t Timer ID: 0x%08x \tIn Resource: %s( %lu )\t",
                       Address(handler), Hex32(timerID), name.c_str(), id);
@@ -423,12 +425,13 @@ void CTimerProcessor::PostTimerEvent(CTimerDataItem* item, const std::string& na
 long CTimerProcessor::GetTimerUsage(ALogger* logger) {
   if (logger == NULL) return FW_ERR_SUCCESS;
   CScopeLockSyncronization guard(m_pSyncronizationObject);
-  logger->LogMessage(0xFF060014, LOG_LEVEL_INFO, "CTimerProcessor::Resource: %s( %lu )\tTIMER_Q_SIZE: %ld\t",
-                     GetResourceName().c_str(), GetResourceID(), static_cast<long>(m_TimerTree.Size()));
+  logger->LogMessage(FW_LOG_TIMER_PROC_USAGE, LOG_LEVEL_INFO,
+                     "CTimerProcessor::Resource: %s( %lu )\tTIMER_Q_SIZE: %ld\t", GetResourceName().c_str(),
+                     GetResourceID(), static_cast<long>(m_TimerTree.Size()));
   CInOrderBinaryTreeIterator<CTimerDataItem> it(m_TimerTree);
   for (it.Begin(); !it.IsEnd(); ++it) {
     TimerView view(*it);
-    logger->LogMessage(0xFF060013, LOG_LEVEL_INFO,
+    logger->LogMessage(FW_LOG_TIMER_PROC_USAGE_TIMER, LOG_LEVEL_INFO,
                        "Timer Handler: 0x%08" PRIxPTR
                        " \t Timer ID: 0x%08x \tTIMER_REQ_TIME: %s\t"
                        "TIMER_TO_ELAPSE_TIME: %s\t ELAPSED_IN_MSEC: %" PRId64 " \t",

@@ -53,6 +53,7 @@
 #include "CSIPViaParser.h"
 #include "CSIPWWWAuthenticateParser.h"
 #include "CSIPWarningParser.h"
+#include "FWLogIDs.h"
 #include "Quillon.h"
 #include "TestFileReaders.h"
 
@@ -63,9 +64,9 @@ namespace {
 using namespace SIPParserFW;
 
 // Every line of the tests: log ID 0 at the information level.
-#define QUILLON_LOG(...)                                                                  \
-  do {                                                                                    \
-    if (g_pLogger != NULL) g_pLogger->LogMessage(0, CoreFW::LOG_LEVEL_INFO, __VA_ARGS__); \
+#define QUILLON_LOG(...)                                                                                       \
+  do {                                                                                                         \
+    if (g_pLogger != NULL) g_pLogger->LogMessage(CoreFW::FW_LOG_ID_NONE, CoreFW::LOG_LEVEL_INFO, __VA_ARGS__); \
   } while (0)
 
 enum SampleKind { kTrimmedLines, kLines, kMessages };

@@ -14,6 +14,7 @@
 #include "AApplication.h"
 #include "ALogger.h"
 #include "FWErrorCodes.h"
+#include "FWLogIDs.h"
 #include "net/RPCTexts.h"
 
 namespace CoreFW {
@@ -109,13 +110,14 @@ long CRPCClient::Connect(const std::string& serverAddress, const std::string& po
   m_strServerAddress = serverAddress;
   m_strPort = port;
   m_strConnectionType = connectionType;
-  Log(0xFF0B0001, LOG_LEVEL_INFO, "CRPCClient::Connect():IN\t RPC_SERVER_IP: %s\t RPC_PORT : %s\t",
+  Log(FW_LOG_RPC_CLIENT_CONNECT_IN, LOG_LEVEL_INFO, "CRPCClient::Connect():IN\t RPC_SERVER_IP: %s\t RPC_PORT : %s\t",
       m_strServerAddress.c_str(), m_strPort.c_str());
   try {
     FreeBinding();
     if (connectionType != RPC_PROTOCOL_SEQUENCE_TCP || serverAddress.empty() || !IsValidRPCPort(port)) {
       m_RPCException.GetRPCException(grpc::StatusCode::INVALID_ARGUMENT);
-      LogError(0xFF0B0002, "CRPCClient::Connect():ERR\tRPC Server Connection String does not Composed");
+      LogError(FW_LOG_RPC_CLIENT_BINDING_NOT_COMPOSED,
+               "CRPCClient::Connect():ERR\tRPC Server Connection String does not Composed");
       return FW_ERR_RPC_STRING_BINDING_COMPOSITION_ERROR;
     }
     m_strStringBinding = MakeRPCTarget(serverAddress, port);
@@ -124,13 +126,14 @@ long CRPCClient::Connect(const std::string& serverAddress, const std::string& po
     if (!m_pBindingHandle) {
       m_RPCException.GetRPCException(grpc::StatusCode::INTERNAL);
       FreeBinding();
-      LogError(0xFF0B0003, "CRPCClient::Connect():ERR\tNot Getting Handle form RPC Connection String");
+      LogError(FW_LOG_RPC_CLIENT_NO_BINDING_HANDLE,
+               "CRPCClient::Connect():ERR\tNot Getting Handle form RPC Connection String");
       return FW_ERR_RPC_STRING_BINDING_ERROR;
     }
     const long listening = CheckServerListening();
     if (listening != 0) {
       m_RPCException.GetRPCException(listening);
-      LogError(0xFF0B0004, "CRPCClient::Connect():ERR\tNot Connected To RPC Server");
+      LogError(FW_LOG_RPC_CLIENT_NOT_CONNECTED, "CRPCClient::Connect():ERR\tNot Connected To RPC Server");
       Close();
       // Close resets the stored error; the check's status is what the caller needs.
       m_RPCException.GetRPCException(listening);
@@ -139,26 +142,26 @@ long CRPCClient::Connect(const std::string& serverAddress, const std::string& po
   } catch (...) {
     m_RPCException.GetRPCException(grpc::StatusCode::UNKNOWN);
     FreeBinding();
-    LogError(0xFF0B0005, "CRPCClient::Connect():ERR\tRPC Interface giving Exceptions");
+    LogError(FW_LOG_RPC_CLIENT_CONNECT_EXCEPTION, "CRPCClient::Connect():ERR\tRPC Interface giving Exceptions");
     return FW_ERR_RPC_SYSTEM_API_EXCEPTION_OCCURRED;
   }
-  Log(0xFF0B0006, LOG_LEVEL_INFO, "CRPCClient::Connect():OUT\t RPC_SERVER_IP: %s\t RPC_PORT : %s\t",
+  Log(FW_LOG_RPC_CLIENT_CONNECT_OUT, LOG_LEVEL_INFO, "CRPCClient::Connect():OUT\t RPC_SERVER_IP: %s\t RPC_PORT : %s\t",
       m_strServerAddress.c_str(), m_strPort.c_str());
   return 0;
 }
 
 long CRPCClient::Close() {
   m_RPCException.ResetRPCException();
-  Log(0xFF0B0007, LOG_LEVEL_INFO, "CRPCClient::Close():IN\t RPC_SERVER_IP: %s\t RPC_PORT : %s\t",
+  Log(FW_LOG_RPC_CLIENT_CLOSE_IN, LOG_LEVEL_INFO, "CRPCClient::Close():IN\t RPC_SERVER_IP: %s\t RPC_PORT : %s\t",
       m_strServerAddress.c_str(), m_strPort.c_str());
   try {
     FreeBinding();
   } catch (...) {
     m_RPCException.GetRPCException(grpc::StatusCode::UNKNOWN);
-    LogError(0xFF0B000A, "CRPCClient::Close():ERR\tRPC Interface giving Exceptions");
+    LogError(FW_LOG_RPC_CLIENT_CLOSE_EXCEPTION, "CRPCClient::Close():ERR\tRPC Interface giving Exceptions");
     return FW_ERR_RPC_SYSTEM_API_EXCEPTION_OCCURRED;
   }
-  Log(0xFF0B000B, LOG_LEVEL_INFO, "CRPCClient::Close():OUT\t RPC_SERVER_IP: %s\t RPC_PORT : %s\t",
+  Log(FW_LOG_RPC_CLIENT_CLOSE_OUT, LOG_LEVEL_INFO, "CRPCClient::Close():OUT\t RPC_SERVER_IP: %s\t RPC_PORT : %s\t",
       m_strServerAddress.c_str(), m_strPort.c_str());
   return 0;
 }
@@ -181,12 +184,14 @@ long CRPCClient::ConnectToRPCService(CRPCClient** client, AApplication* applicat
                                      const std::string& port) {
   if (client == NULL) return FW_ERR_RPC_CLIENT_OBJECT_NOT_CREATED;
   ALogger* logger = application != NULL ? application->GetLogger() : NULL;
-  if (logger != NULL) logger->LogMessage(0xFF0B000C, LOG_LEVEL_INFO, "CRPCClient::ConnectToRPCService():IN\t");
+  if (logger != NULL)
+    logger->LogMessage(FW_LOG_RPC_CLIENT_SERVICE_IN, LOG_LEVEL_INFO, "CRPCClient::ConnectToRPCService():IN\t");
   if (*client == NULL) {
     *client = new (std::nothrow) CRPCClient(application);
     if (*client == NULL) {
       if (logger != NULL)
-        logger->LogMessage(0xFF0B000D, LOG_LEVEL_ERR, "CRPCClient::ConnectToRPCService():ERR\t RPC Client not Created");
+        logger->LogMessage(FW_LOG_RPC_CLIENT_SERVICE_NOT_CREATED, LOG_LEVEL_ERR,
+                           "CRPCClient::ConnectToRPCService():ERR\t RPC Client not Created");
       return FW_ERR_RPC_CLIENT_OBJECT_NOT_CREATED;
     }
   }
@@ -196,18 +201,20 @@ long CRPCClient::ConnectToRPCService(CRPCClient** client, AApplication* applicat
     *client = NULL;
     return result;
   }
-  if (logger != NULL) logger->LogMessage(0xFF0B000E, LOG_LEVEL_INFO, "CRPCClient::ConnectToRPCService():OUT\t");
+  if (logger != NULL)
+    logger->LogMessage(FW_LOG_RPC_CLIENT_SERVICE_OUT, LOG_LEVEL_INFO, "CRPCClient::ConnectToRPCService():OUT\t");
   return 0;
 }
 
 long CRPCClient::ReleaseRPCService(CRPCClient** client) {
   if (client == NULL || *client == NULL) return 0;
-  (*client)->Log(0xFF0B000F, LOG_LEVEL_INFO, "CRPCClient::ReleaseRPCService():IN\t");
+  (*client)->Log(FW_LOG_RPC_CLIENT_RELEASE_SERVICE_IN, LOG_LEVEL_INFO, "CRPCClient::ReleaseRPCService():IN\t");
   const long result = (*client)->Close();
   ALogger* logger = (*client)->Logger();
   delete *client;
   *client = NULL;
-  if (logger != NULL) logger->LogMessage(0xFF0B0010, LOG_LEVEL_INFO, "CRPCClient::ReleaseRPCService():OUT\t");
+  if (logger != NULL)
+    logger->LogMessage(FW_LOG_RPC_CLIENT_RELEASE_SERVICE_OUT, LOG_LEVEL_INFO, "CRPCClient::ReleaseRPCService():OUT\t");
   return result;
 }
 

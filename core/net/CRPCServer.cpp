@@ -13,6 +13,7 @@
 #include "CBaseException.h"
 #include "FWDiagnostic.h"
 #include "FWErrorCodes.h"
+#include "FWLogIDs.h"
 #include "net/CRPCServerListenThreadFunction.h"
 #include "net/RPCTexts.h"
 
@@ -121,12 +122,12 @@ long CRPCServer::BuildServer(bool listeningAgain) {
   const bool threadsTaken = minThreads <= kMaxMinCallThreads && maxRequests <= kMaxSimulRequests &&
                             (maxRequests == 0 || minThreads <= maxRequests);
   if (m_Configuration.GetConnectionType() != RPC_PROTOCOL_SEQUENCE_TCP || !IsValidRPCPort(port) || !threadsTaken) {
-    StoreAndLogError(grpc::StatusCode::INVALID_ARGUMENT, 0xFF0A0004,
+    StoreAndLogError(grpc::StatusCode::INVALID_ARGUMENT, FW_LOG_RPC_SERVER_NOT_CREATED,
                      "CRPCServer::Initialize():ERR\tRPC Server not Created", true);
     return FW_ERR_RPC_SERVER_RPC_PROTOCOL_NOT_SETTED;
   }
   if (m_pInterfaceHandle == NULL) {
-    StoreAndLogError(grpc::StatusCode::INVALID_ARGUMENT, 0xFF0A0005,
+    StoreAndLogError(grpc::StatusCode::INVALID_ARGUMENT, FW_LOG_RPC_SERVER_NOT_REGISTERED,
                      "CRPCServer::Initialize():ERR\tRPC Server Interface not Registered", true);
     return FW_ERR_RPC_SERVER_NOT_REGISTERED;
   }
@@ -152,10 +153,10 @@ long CRPCServer::BuildServer(bool listeningAgain) {
   std::unique_ptr<grpc::Server> server = builder.BuildAndStart();
   if (!server || boundPort == 0) {
     if (listeningAgain) {
-      StoreAndLogError(grpc::StatusCode::UNAVAILABLE, 0xFF0A0010,
+      StoreAndLogError(grpc::StatusCode::UNAVAILABLE, FW_LOG_RPC_SERVER_NOT_LISTENING,
                        "CRPCServer::RPCServerListenThreadFunc():ERR\tRPC Server not Listening", false);
     } else {
-      StoreAndLogError(grpc::StatusCode::UNAVAILABLE, 0xFF0A0004,
+      StoreAndLogError(grpc::StatusCode::UNAVAILABLE, FW_LOG_RPC_SERVER_NOT_CREATED,
                        "CRPCServer::Initialize():ERR\tRPC Server not Created", true);
     }
     return FW_ERR_RPC_SERVER_RPC_PROTOCOL_NOT_SETTED;
@@ -167,53 +168,54 @@ long CRPCServer::BuildServer(bool listeningAgain) {
 
 long CRPCServer::Initialize(const std::string& configurationPath) {
   ResetError();
-  Log(0xFF0A0001, LOG_LEVEL_INFO, "CRPCServer::Initialize():IN");
+  Log(FW_LOG_RPC_SERVER_INITIALIZE_IN, LOG_LEVEL_INFO, "CRPCServer::Initialize():IN");
   try {
     m_Configuration.Load(configurationPath);
   } catch (CBaseException* exception) {
     const std::string message = exception->GetExceptionMessage();
     delete exception;
     FWPrintDiagnostic("\r\n%s\r\n", message.c_str());
-    Log(0xFF0A0002, LOG_LEVEL_ERR, "CRPCServer::Initialize()ERR:\tCaught Exception! in CRPCConfiguration::Load() \t %s",
-        message.c_str());
+    Log(FW_LOG_RPC_SERVER_CONFIG_EXCEPTION, LOG_LEVEL_ERR,
+        "CRPCServer::Initialize()ERR:\tCaught Exception! in CRPCConfiguration::Load() \t %s", message.c_str());
     return FW_ERR_RPC_SERVER_EXCEPTION_IN_RPC_CONFIG_FILE;
   }
   const char* port = m_Configuration.GetRPCServerPort().c_str();
   const unsigned long maxRequests = m_Configuration.GetMaxSimulRequestToHandle();
   if (!m_Configuration.IsEnable()) {
-    Log(0xFF0A0003, LOG_LEVEL_INFO,
+    Log(FW_LOG_RPC_SERVER_NOT_ENABLED, LOG_LEVEL_INFO,
         "CRPCServer::Initialize():OUT \t RPC Service not Enabled\tPORT: %s\t MAX_SIM_REQ_HANDLE: %lu\t", port,
         maxRequests);
     return 0;
   }
-  Log(0xFF0A0017, LOG_LEVEL_INFO, "CRPCServer::Initialize():INFO \t PORT: %s\t MAX_SIM_REQ_HANDLE: %lu\t", port,
-      maxRequests);
+  Log(FW_LOG_RPC_SERVER_INITIALIZE_INFO, LOG_LEVEL_INFO,
+      "CRPCServer::Initialize():INFO \t PORT: %s\t MAX_SIM_REQ_HANDLE: %lu\t", port, maxRequests);
   // A second Initialize binds anew: the endpoint may have changed.
   if (EndListening(std::chrono::system_clock::now()) != CWorkerThread::WORKER_ENDED) {
-    StoreAndLogError(grpc::StatusCode::UNAVAILABLE, 0xFF0A0004, "CRPCServer::Initialize():ERR\tRPC Server not Created",
-                     true);
+    StoreAndLogError(grpc::StatusCode::UNAVAILABLE, FW_LOG_RPC_SERVER_NOT_CREATED,
+                     "CRPCServer::Initialize():ERR\tRPC Server not Created", true);
     return FW_ERR_RPC_SERVER_RPC_PROTOCOL_NOT_SETTED;
   }
   const long result = BuildServer(false);
   if (result != 0) return result;
-  Log(0xFF0A0007, LOG_LEVEL_INFO, "CRPCServer::Initialize():OUT\tPORT: %s\t MAX_SIM_REQ_HANDLE: %lu\t", port,
-      maxRequests);
+  Log(FW_LOG_RPC_SERVER_INITIALIZE_OUT, LOG_LEVEL_INFO,
+      "CRPCServer::Initialize():OUT\tPORT: %s\t MAX_SIM_REQ_HANDLE: %lu\t", port, maxRequests);
   return 0;
 }
 
 long CRPCServer::Start() {
   if (!m_Configuration.IsEnable()) return 0;
-  Log(0xFF0A000C, LOG_LEVEL_INFO, "CRPCServer::Start():IN");
+  Log(FW_LOG_RPC_SERVER_START_IN, LOG_LEVEL_INFO, "CRPCServer::Start():IN");
   CollectEndedListening();
   if (m_bListening) {
     if (!m_ListenThread.IsStopRequested()) {
       // Already listening: one listen thread per server.
-      Log(0xFF0A000E, LOG_LEVEL_INFO, "CRPCServer::Start():OUT");
+      Log(FW_LOG_RPC_SERVER_START_OUT, LOG_LEVEL_INFO, "CRPCServer::Start():OUT");
       return 0;
     }
     // A Stop on a worker thread asked the listen thread to end; it has not yet.
     if (EndListening(std::chrono::system_clock::now() + kShutdownGrace) != CWorkerThread::WORKER_ENDED) {
-      Log(0xFF0A000D, LOG_LEVEL_ERR, "CRPCServer::Start():ERR\tRPC Server Listen Thread not Created");
+      Log(FW_LOG_RPC_SERVER_LISTEN_THREAD_NOT_CREATED, LOG_LEVEL_ERR,
+          "CRPCServer::Start():ERR\tRPC Server Listen Thread not Created");
       return FW_ERR_RPC_SERVER_LISTENER_THREAD_NOT_CREATED;
     }
   }
@@ -225,17 +227,18 @@ long CRPCServer::Start() {
   if (m_pServer->GetHealthCheckService() != NULL) m_pServer->GetHealthCheckService()->SetServingStatus(true);
   if (!m_ListenThread.Start(CRPCServerListenThreadFunction(this))) {
     if (m_pServer->GetHealthCheckService() != NULL) m_pServer->GetHealthCheckService()->SetServingStatus(false);
-    Log(0xFF0A000D, LOG_LEVEL_ERR, "CRPCServer::Start():ERR\tRPC Server Listen Thread not Created");
+    Log(FW_LOG_RPC_SERVER_LISTEN_THREAD_NOT_CREATED, LOG_LEVEL_ERR,
+        "CRPCServer::Start():ERR\tRPC Server Listen Thread not Created");
     return FW_ERR_RPC_SERVER_LISTENER_THREAD_NOT_CREATED;
   }
   m_bListening = true;
-  Log(0xFF0A000E, LOG_LEVEL_INFO, "CRPCServer::Start():OUT");
+  Log(FW_LOG_RPC_SERVER_START_OUT, LOG_LEVEL_INFO, "CRPCServer::Start():OUT");
   return 0;
 }
 
 void CRPCServer::RPCServerListenThreadFunc() {
   ResetError();
-  Log(0xFF0A000F, LOG_LEVEL_INFO, "CRPCServer::RPCServerListenThreadFunc():IN");
+  Log(FW_LOG_RPC_SERVER_LISTEN_IN, LOG_LEVEL_INFO, "CRPCServer::RPCServerListenThreadFunc():IN");
   try {
     // Listening lasts until it is asked to end; the shutdown happens here, so
     // that a Stop on a worker thread need not wait for the calls in progress.
@@ -248,11 +251,11 @@ void CRPCServer::RPCServerListenThreadFunc() {
     m_pServer->Shutdown(deadline);
     m_pServer->Wait();
   } catch (...) {
-    StoreAndLogError(grpc::StatusCode::UNKNOWN, 0xFF0A0011,
+    StoreAndLogError(grpc::StatusCode::UNKNOWN, FW_LOG_RPC_SERVER_LISTEN_EXCEPTION,
                      "CRPCServer::RPCServerListenThreadFunc():ERR\tRPC Interface giving Exceptions", false);
     return;
   }
-  Log(0xFF0A0012, LOG_LEVEL_INFO, "CRPCServer::RPCServerListenThreadFunc():OUT");
+  Log(FW_LOG_RPC_SERVER_LISTEN_OUT, LOG_LEVEL_INFO, "CRPCServer::RPCServerListenThreadFunc():OUT");
 }
 
 CWorkerThread::_EnumWorkerWaitResult CRPCServer::EndListening(std::chrono::system_clock::time_point deadline) {
@@ -282,45 +285,45 @@ void CRPCServer::CollectEndedListening() {
 long CRPCServer::Stop() {
   ResetError();
   if (!m_Configuration.IsEnable()) return 0;
-  Log(0xFF0A0008, LOG_LEVEL_INFO, "CRPCServer::Stop():IN");
+  Log(FW_LOG_RPC_SERVER_STOP_IN, LOG_LEVEL_INFO, "CRPCServer::Stop():IN");
   CWorkerThread::_EnumWorkerWaitResult ended = CWorkerThread::WORKER_ENDED;
   try {
     // Calls in progress get the grace period, then are cancelled.
     ended = EndListening(std::chrono::system_clock::now() + kShutdownGrace);
   } catch (...) {
-    StoreAndLogError(grpc::StatusCode::UNKNOWN, 0xFF0A000A, "CRPCServer::Stop():ERR\tRPC Interface giving Exceptions",
-                     false);
+    StoreAndLogError(grpc::StatusCode::UNKNOWN, FW_LOG_RPC_SERVER_STOP_EXCEPTION,
+                     "CRPCServer::Stop():ERR\tRPC Interface giving Exceptions", false);
     return FW_ERR_RPC_EXCEPTION_OCCURRED;
   }
   if (ended == CWorkerThread::WORKER_TIMED_OUT) {
     // A call that ignores its cancellation holds the server.
-    StoreAndLogError(grpc::StatusCode::DEADLINE_EXCEEDED, 0xFF0A0009,
+    StoreAndLogError(grpc::StatusCode::DEADLINE_EXCEEDED, FW_LOG_RPC_SERVER_LISTENING_NOT_STOPPED,
                      "CRPCServer::Stop():ERR\tRPC Server Listening Not Stopped", false);
     return FW_ERR_RPC_SERVER_UNABLE_TO_STOP_LISTENING;
   }
-  Log(0xFF0A000B, LOG_LEVEL_INFO, "CRPCServer::Stop():OUT");
+  Log(FW_LOG_RPC_SERVER_STOP_OUT, LOG_LEVEL_INFO, "CRPCServer::Stop():OUT");
   return 0;
 }
 
 long CRPCServer::Release() {
   ResetError();
   if (!m_Configuration.IsEnable()) return 0;
-  Log(0xFF0A0013, LOG_LEVEL_INFO, "CRPCServer::Release():IN");
+  Log(FW_LOG_RPC_SERVER_RELEASE_IN, LOG_LEVEL_INFO, "CRPCServer::Release():IN");
   CWorkerThread::_EnumWorkerWaitResult ended = CWorkerThread::WORKER_ENDED;
   try {
     // The service is unregistered when its server is gone.
     ended = EndListening(std::chrono::system_clock::now());
   } catch (...) {
-    StoreAndLogError(grpc::StatusCode::UNKNOWN, 0xFF0A0015,
+    StoreAndLogError(grpc::StatusCode::UNKNOWN, FW_LOG_RPC_SERVER_RELEASE_EXCEPTION,
                      "CRPCServer::Release():ERR\tRPC Interface giving Exceptions", false);
     return FW_ERR_RPC_EXCEPTION_OCCURRED;
   }
   if (ended == CWorkerThread::WORKER_TIMED_OUT) {
-    StoreAndLogError(grpc::StatusCode::DEADLINE_EXCEEDED, 0xFF0A0014,
+    StoreAndLogError(grpc::StatusCode::DEADLINE_EXCEEDED, FW_LOG_RPC_SERVER_INTERFACE_NOT_UNREGISTERED,
                      "CRPCServer::Release():ERR\tRPC Server Interface unable to UnRegistered", false);
     return FW_ERR_RPC_SERVER_NOT_UNREGISTERED;
   }
-  Log(0xFF0A0016, LOG_LEVEL_INFO, "CRPCServer::Release():OUT");
+  Log(FW_LOG_RPC_SERVER_RELEASE_OUT, LOG_LEVEL_INFO, "CRPCServer::Release():OUT");
   return 0;
 }
 
@@ -328,12 +331,13 @@ long CRPCServer::InitializeRPCService(CRPCServer** server, AApplication* applica
                                       const std::string& configurationPath) {
   if (server == NULL) return FW_ERR_RPC_SERVER_OBJECT_NOT_CREATED;
   ALogger* logger = application != NULL ? application->GetLogger() : NULL;
-  if (logger != NULL) logger->LogMessage(0xFF0A0018, LOG_LEVEL_INFO, "CRPCServer::InitializeRPCService():IN\t");
+  if (logger != NULL)
+    logger->LogMessage(FW_LOG_RPC_SERVER_SERVICE_IN, LOG_LEVEL_INFO, "CRPCServer::InitializeRPCService():IN\t");
   if (*server == NULL) {
     *server = new (std::nothrow) CRPCServer(application, interfaceHandle);
     if (*server == NULL) {
       if (logger != NULL)
-        logger->LogMessage(0xFF0A0019, LOG_LEVEL_ERR,
+        logger->LogMessage(FW_LOG_RPC_SERVER_SERVICE_NOT_CREATED, LOG_LEVEL_ERR,
                            "CRPCServer::InitializeRPCService():ERR\t RPC Server not Created");
       return FW_ERR_RPC_SERVER_OBJECT_NOT_CREATED;
     }
@@ -342,23 +346,25 @@ long CRPCServer::InitializeRPCService(CRPCServer** server, AApplication* applica
       delete *server;
       *server = NULL;
       if (logger != NULL)
-        logger->LogMessage(0xFF0A001A, LOG_LEVEL_ERR,
+        logger->LogMessage(FW_LOG_RPC_SERVER_SERVICE_NOT_INITIALIZED, LOG_LEVEL_ERR,
                            "CRPCServer::InitializeRPCService():ERR\t RPC Server not Initialized");
       return result;
     }
   }
-  if (logger != NULL) logger->LogMessage(0xFF0A001B, LOG_LEVEL_INFO, "CRPCServer::InitializeRPCService():OUT\t");
+  if (logger != NULL)
+    logger->LogMessage(FW_LOG_RPC_SERVER_SERVICE_OUT, LOG_LEVEL_INFO, "CRPCServer::InitializeRPCService():OUT\t");
   return 0;
 }
 
 long CRPCServer::ReleaseRPCService(CRPCServer** server) {
   if (server == NULL || *server == NULL) return 0;
-  (*server)->Log(0xFF0A001C, LOG_LEVEL_INFO, "CRPCServer::ReleaseRPCService():IN\t");
+  (*server)->Log(FW_LOG_RPC_SERVER_RELEASE_SERVICE_IN, LOG_LEVEL_INFO, "CRPCServer::ReleaseRPCService():IN\t");
   (*server)->Release();
   ALogger* logger = (*server)->Logger();
   delete *server;
   *server = NULL;
-  if (logger != NULL) logger->LogMessage(0xFF0A001D, LOG_LEVEL_INFO, "CRPCServer::ReleaseRPCService():OUT\t");
+  if (logger != NULL)
+    logger->LogMessage(FW_LOG_RPC_SERVER_RELEASE_SERVICE_OUT, LOG_LEVEL_INFO, "CRPCServer::ReleaseRPCService():OUT\t");
   return 0;
 }
 

@@ -8,6 +8,7 @@
 #include "CMessage.h"
 #include "CMessageProcessor.h"
 #include "FWErrorCodes.h"
+#include "FWLogIDs.h"
 #include "FWMessageIDs.h"
 #include "support/MessagingHelpers.h"
 #include "support/RecordingLogger.h"
@@ -64,7 +65,7 @@ TEST(AApplicationTest, StopInAnyStateEntersStoppingAndCallsOnStop) {
   application.Stop();
   EXPECT_FALSE(application.IsRunning());
   ASSERT_FALSE(logger.lines.empty());
-  EXPECT_EQ(logger.lines[0].logID, 0xFF050001u);
+  EXPECT_EQ(logger.lines[0].logID, CoreFW::FW_LOG_APP_STOP);
   EXPECT_EQ(logger.lines[0].text, "AApplication::Stop()");
 }
 
@@ -133,9 +134,9 @@ TEST(AApplicationTest, UnknownMessagesAreLogged) {
   EXPECT_EQ(application.HandleMessage(message), 0);
   message->Release();
   ASSERT_EQ(logger.lines.size(), 2u);
-  EXPECT_EQ(logger.lines[0].logID, 0xFF05000Fu);
+  EXPECT_EQ(logger.lines[0].logID, CoreFW::FW_LOG_APP_HANDLE_MESSAGE);
   EXPECT_EQ(logger.lines[0].text, "AApplication::HandleMessage(): 0x00007301, ");
-  EXPECT_EQ(logger.lines[1].logID, 0xFF05000Eu);
+  EXPECT_EQ(logger.lines[1].logID, CoreFW::FW_LOG_APP_UNKNOWN_MESSAGE);
   EXPECT_EQ(logger.lines[1].level, CoreFW::LOG_LEVEL_ERR);
   EXPECT_EQ(logger.lines[1].text, "AApplication::HandleMessage():ERR\tUnknown Message Of ID: 0x00007301 ");
 }
@@ -166,31 +167,31 @@ struct RejectCase {
 };
 
 const RejectCase kRejections[] = {
-    {"Initialize", [](CoreFW::AApplicationState& s, CoreFW::AApplication* a) { return s.Initialize(a); }, 0xFF040001,
-     CoreFW::FW_ERR_APP_STATE_INITIALIZE},
-    {"Start", [](CoreFW::AApplicationState& s, CoreFW::AApplication* a) { return s.Start(a); }, 0xFF040002,
-     CoreFW::FW_ERR_APP_STATE_START},
-    {"Open", [](CoreFW::AApplicationState& s, CoreFW::AApplication* a) { return s.Open(a); }, 0xFF040003,
-     CoreFW::FW_ERR_APP_STATE_OPEN},
-    {"Close", [](CoreFW::AApplicationState& s, CoreFW::AApplication* a) { return s.Close(a); }, 0xFF040004,
-     CoreFW::FW_ERR_APP_STATE_CLOSE},
-    {"Stop", [](CoreFW::AApplicationState& s, CoreFW::AApplication* a) { return s.Stop(a); }, 0xFF040005,
-     CoreFW::FW_ERR_APP_STATE_STOP},
+    {"Initialize", [](CoreFW::AApplicationState& s, CoreFW::AApplication* a) { return s.Initialize(a); },
+     CoreFW::FW_LOG_APP_STATE_INVALID_INITIALIZE, CoreFW::FW_ERR_APP_STATE_INITIALIZE},
+    {"Start", [](CoreFW::AApplicationState& s, CoreFW::AApplication* a) { return s.Start(a); },
+     CoreFW::FW_LOG_APP_STATE_INVALID_START, CoreFW::FW_ERR_APP_STATE_START},
+    {"Open", [](CoreFW::AApplicationState& s, CoreFW::AApplication* a) { return s.Open(a); },
+     CoreFW::FW_LOG_APP_STATE_INVALID_OPEN, CoreFW::FW_ERR_APP_STATE_OPEN},
+    {"Close", [](CoreFW::AApplicationState& s, CoreFW::AApplication* a) { return s.Close(a); },
+     CoreFW::FW_LOG_APP_STATE_INVALID_CLOSE, CoreFW::FW_ERR_APP_STATE_CLOSE},
+    {"Stop", [](CoreFW::AApplicationState& s, CoreFW::AApplication* a) { return s.Stop(a); },
+     CoreFW::FW_LOG_APP_STATE_INVALID_STOP, CoreFW::FW_ERR_APP_STATE_STOP},
     {"OnMessageProcessorStarted",
      [](CoreFW::AApplicationState& s, CoreFW::AApplication* a) { return s.OnMessageProcessorStarted(a, nullptr); },
-     0xFF040006, CoreFW::FW_ERR_APP_STATE_MSG_PROC_STARTED},
+     CoreFW::FW_LOG_APP_STATE_INVALID_MSG_PROC_STARTED, CoreFW::FW_ERR_APP_STATE_MSG_PROC_STARTED},
     {"OnMessageProcessorStopped",
      [](CoreFW::AApplicationState& s, CoreFW::AApplication* a) { return s.OnMessageProcessorStopped(a, nullptr); },
-     0xFF040007, CoreFW::FW_ERR_APP_STATE_MSG_PROC_STOPPED},
+     CoreFW::FW_LOG_APP_STATE_INVALID_MSG_PROC_STOPPED, CoreFW::FW_ERR_APP_STATE_MSG_PROC_STOPPED},
     {"OnManagedObjectOpened",
      [](CoreFW::AApplicationState& s, CoreFW::AApplication* a) { return s.OnManagedObjectOpened(a, nullptr); },
-     0xFF040008, CoreFW::FW_ERR_APP_STATE_MANAGED_OBJ_OPENED},
+     CoreFW::FW_LOG_APP_STATE_INVALID_MANAGED_OBJ_OPENED, CoreFW::FW_ERR_APP_STATE_MANAGED_OBJ_OPENED},
     {"OnManagedObjectClosed",
      [](CoreFW::AApplicationState& s, CoreFW::AApplication* a) { return s.OnManagedObjectClosed(a, nullptr); },
-     0xFF040009, CoreFW::FW_ERR_APP_STATE_MANAGED_OBJ_CLOSED},
+     CoreFW::FW_LOG_APP_STATE_INVALID_MANAGED_OBJ_CLOSED, CoreFW::FW_ERR_APP_STATE_MANAGED_OBJ_CLOSED},
     {"OnApplicationStarted",
      [](CoreFW::AApplicationState& s, CoreFW::AApplication* a) { return s.OnApplicationStarted(a, nullptr); },
-     0xFF04000A, CoreFW::FW_ERR_APP_STATE_APP_STARTED},
+     CoreFW::FW_LOG_APP_STATE_INVALID_APP_STARTED, CoreFW::FW_ERR_APP_STATE_APP_STARTED},
 };
 
 TEST(AApplicationStateTest, BaseRejectsEveryCommandWithItsCode) {

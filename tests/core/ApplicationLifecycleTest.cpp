@@ -18,6 +18,7 @@
 #include "CMessage.h"
 #include "CMessageProcessor.h"
 #include "FWErrorCodes.h"
+#include "FWLogIDs.h"
 #include "FWMessageIDs.h"
 #include "support/MessagingHelpers.h"
 #include "support/RecordingLogger.h"
@@ -136,8 +137,10 @@ TEST(ApplicationLifecycleTest, RunsAndStopsWithoutManagedObjects) {
   EXPECT_TRUE(application.IsStopped());
   // (APP_PROCESSOR's started notification may reach the application before
   // or after Open, so its line is not among these.)
-  for (unsigned long id : {0xFF050008UL, 0xFF050009UL, 0xFF050006UL, 0xFF050007UL, 0xFF050005UL, 0xFF05000FUL,
-                           0xFF050001UL, 0xFF050002UL, 0xFF050016UL, 0xFF05000BUL, 0xFF050015UL}) {
+  for (unsigned long id : {FW_LOG_APP_PRIM_START, FW_LOG_APP_PRIM_OPEN, FW_LOG_APP_INITIALIZE_MANAGED_OBJECTS,
+                           FW_LOG_APP_OPEN_MANAGED_OBJECTS, FW_LOG_APP_MAKE_RUNNING, FW_LOG_APP_HANDLE_MESSAGE,
+                           FW_LOG_APP_STOP, FW_LOG_APP_CLOSE, FW_LOG_APP_ON_MSG_PROC_STOPPING,
+                           FW_LOG_APP_PRIM_ON_MSG_PROC_STOPPED, FW_LOG_APP_ON_MSG_PROC_STOPPED}) {
     EXPECT_TRUE(logger.Has(id)) << std::hex << id;
   }
 }
@@ -186,7 +189,7 @@ TEST(ApplicationLifecycleTest, AnObjectThatNeverOpensKeepsTheApplicationOpening)
   application.Stop();
   application.Close();
   ASSERT_TRUE(Ready(stopped));
-  EXPECT_FALSE(logger.Has(0xFF050005));  // MakeApplicationRunning never ran
+  EXPECT_FALSE(logger.Has(FW_LOG_APP_MAKE_RUNNING));  // MakeApplicationRunning never ran
 }
 
 TEST(ApplicationLifecycleTest, FailingOnStartedStaysOpenedWithoutNotifying) {

@@ -13,6 +13,7 @@
 #include "AApplication.h"
 #include "CKvCoreMessageDefinition.h"
 #include "FWErrorCodes.h"
+#include "FWLogIDs.h"
 #include "FWMessageIDs.h"
 #include "support/Gate.h"
 #include "support/MessagingHelpers.h"
@@ -308,13 +309,13 @@ TEST_F(MessageProcessorTest, ThrowingHandlersAreLoggedAndTheLoopGoesOn) {
   EXPECT_EQ(CountingData::StatusAtRelease("other data"), -1);
   EXPECT_EQ(CountingData::StatusAtRelease("fine data"), 0);
 
-  std::vector<std::string> text = LinesOf(logger, 0xFF030003);
+  std::vector<std::string> text = LinesOf(logger, CoreFW::FW_LOG_MSG_PROC_EXECUTE_THREW_TEXT);
   ASSERT_EQ(text.size(), 1u);
   EXPECT_EQ(text[0],
             "CMessageProcessor::ProcessQueue():Execute():ERR\tMSG_ID: 0x00007101\tMSG_NAME: THROWS_TEXT\t "
             "bad input \tIn Resource: " +
                 m_name + " ( 7 )\t");
-  std::vector<std::string> other = LinesOf(logger, 0xFF030004);
+  std::vector<std::string> other = LinesOf(logger, CoreFW::FW_LOG_MSG_PROC_EXECUTE_THREW_UNKNOWN);
   ASSERT_EQ(other.size(), 1u);
   EXPECT_EQ(other[0],
             "CMessageProcessor::ProcessQueue():Execute():ERR\tMSG_ID: 0x00007102\tMSG_NAME: THROWS_%s_%n\t"
@@ -350,12 +351,12 @@ TEST_F(MessageProcessorTest, OwnEventsBecomeNotificationsAndUnknownOnesAreLogged
   EXPECT_EQ(seen[1].id, CoreFW::NOTIFY_EXCEPTION);
   EXPECT_EQ(seen[1].data, "what failed");
   EXPECT_NE(seen[1].dataAddress, failure);
-  std::vector<std::string> unknown = LinesOf(logger, 0xFF030009);
+  std::vector<std::string> unknown = LinesOf(logger, CoreFW::FW_LOG_MSG_PROC_UNKNOWN_MESSAGE);
   ASSERT_EQ(unknown.size(), 1u);
   EXPECT_EQ(unknown[0], "CMessageProcessor::HandleMessage():ERR\t Unknown Message of ID: 0x00007203 In Resource: " +
                             m_name + " ( 7 )\t");
-  EXPECT_EQ(LinesOf(logger, 0xFF030007).size(), 1u);  // started
-  EXPECT_EQ(LinesOf(logger, 0xFF030008).size(), 1u);  // stopped
+  EXPECT_EQ(LinesOf(logger, CoreFW::FW_LOG_MSG_PROC_STARTED).size(), 1u);  // started
+  EXPECT_EQ(LinesOf(logger, CoreFW::FW_LOG_MSG_PROC_STOP).size(), 1u);     // stopped
   // The four posted, the start event, the two notifications it queued to
   // itself and the stop command.
   EXPECT_EQ(m_processor->GetNoOfMessageServed(), 8u);

@@ -16,6 +16,7 @@
 #include "CLongTypeData.h"
 #include "CMessageData.h"
 #include "CMessageProcessor.h"
+#include "FWLogIDs.h"
 #include "support/MessagingHelpers.h"
 #include "support/PoolStatistics.h"
 #include "support/RecordingLogger.h"
@@ -39,16 +40,17 @@ TEST_F(CorePoolInformationTest, StatisticsListTheTenPoolsInTheirOrder) {
   CPoolCoreInformation::GetObjectPoolSize(&logger);
   ASSERT_EQ(logger.lines.size(), 11u);
   const std::vector<StatisticsLine> lines = Statistics(logger);
-  const std::vector<std::pair<const char*, unsigned long>> expected = {{"CMessageProcessor", 0xFF020004},
-                                                                       {"CMessage", 0xFF020001},
-                                                                       {"CTimerDataItem", 0xFF020006},
-                                                                       {"CMessageData", 0xFF020002},
-                                                                       {"CLoggerMessageData", 0xFF020003},
-                                                                       {"CLongTypeData", 0xFF020005},
-                                                                       {"CDateTimeTypeData", 0xFF020007},
-                                                                       {"CUnsignedLongTypeData", 0xFF020008},
-                                                                       {"CLogger", 0xFF020009},
-                                                                       {"CKvSocketData", 0xFF02000A}};
+  const std::vector<std::pair<const char*, unsigned long>> expected = {
+      {"CMessageProcessor", FW_LOG_POOL_SIZE_CMessageProcessor},
+      {"CMessage", FW_LOG_POOL_SIZE_CMessage},
+      {"CTimerDataItem", FW_LOG_POOL_SIZE_CTimerDataItem},
+      {"CMessageData", FW_LOG_POOL_SIZE_CMessageData},
+      {"CLoggerMessageData", FW_LOG_POOL_SIZE_CLoggerMessageData},
+      {"CLongTypeData", FW_LOG_POOL_SIZE_CLongTypeData},
+      {"CDateTimeTypeData", FW_LOG_POOL_SIZE_CDateTimeTypeData},
+      {"CUnsignedLongTypeData", FW_LOG_POOL_SIZE_CUnsignedLongTypeData},
+      {"CLogger", FW_LOG_POOL_SIZE_CLogger},
+      {"CKvSocketData", FW_LOG_POOL_SIZE_CKvSocketData}};
   ASSERT_EQ(lines.size(), expected.size());
   for (std::size_t i = 0; i < lines.size(); ++i) {
     EXPECT_EQ(lines[i].name, expected[i].first);
@@ -56,7 +58,7 @@ TEST_F(CorePoolInformationTest, StatisticsListTheTenPoolsInTheirOrder) {
     EXPECT_EQ(lines[i].allocated, 0);
     EXPECT_EQ(lines[i].pooled, 0);
   }
-  EXPECT_EQ(logger.lines.back().logID, 0xFF020000u);
+  EXPECT_EQ(logger.lines.back().logID, FW_LOG_POOL_SIZES_END);
   EXPECT_EQ(logger.lines.back().text, "\r\n");
   CPoolCoreInformation::GetObjectPoolSize(NULL);
 }

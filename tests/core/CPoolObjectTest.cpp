@@ -18,6 +18,7 @@
 
 #include "AMessageData.h"
 #include "AObjectRetentionClass.h"
+#include "FWLogIDs.h"
 #include "PooledClassMacros.h"
 #include "support/PoolsRunDry.h"
 #include "support/RecordingLogger.h"
@@ -452,7 +453,7 @@ TEST_F(PoolTest, TrimIsAllOrNothingAndLogsBothLines) {
     Pool::ReleasePooledObjects(c.percent, &logger);
 
     ASSERT_EQ(logger.lines.size(), 2u);
-    EXPECT_EQ(logger.lines[0].logID, 0xFF070006u);
+    EXPECT_EQ(logger.lines[0].logID, CoreFW::FW_LOG_POOL_RELEASE_POOLED_OBJECTS_IN);
     EXPECT_EQ(logger.lines[0].level, CoreFW::LOG_LEVEL_INFO);
     char expectedIn[256];
     snprintf(expectedIn, sizeof(expectedIn),
@@ -464,7 +465,7 @@ TEST_F(PoolTest, TrimIsAllOrNothingAndLogsBothLines) {
              "CPoolObject<%s>::ReleasePooledObjects():OUT\tPOOL_OBJ_SIZE_IN_PERCENT: %.2f\tPOOLED_SIZE: %d\t "
              "ALLOCATED_SIZE: %d\tOBJECT_RELEASED: %ld\t REMAIN_ALLOC_SIZE: %d\t",
              "pooltest::Item", c.percent, c.pooledLogged, c.allocated, c.released, c.remaining);
-    EXPECT_EQ(logger.lines[1].logID, 0xFF070007u);
+    EXPECT_EQ(logger.lines[1].logID, CoreFW::FW_LOG_POOL_RELEASE_POOLED_OBJECTS_OUT);
     EXPECT_EQ(logger.lines[1].text, expectedOut);
 
     EXPECT_EQ(Pool::GetObjectPoolSize(), c.released ? 0 : c.free);

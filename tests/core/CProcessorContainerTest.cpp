@@ -11,6 +11,7 @@
 #include "CProcessorConfiguration.h"
 #include "CProcessorContainerItem.h"
 #include "FWErrorCodes.h"
+#include "FWLogIDs.h"
 #include "FWMessageIDs.h"
 #include "support/MessagingHelpers.h"
 #include "support/PoolsRunDry.h"
@@ -257,7 +258,7 @@ TEST_F(ProcessorContainerTest, AFailedStartEndsTheWalk) {
     EXPECT_EQ(noThread.Left(), 0);
   }
   ASSERT_EQ(m_logger.lines.size(), 1u);
-  EXPECT_EQ(m_logger.lines[0].logID, 0xFF030001ul);
+  EXPECT_EQ(m_logger.lines[0].logID, CoreFW::FW_LOG_MSG_PROC_THREAD_NOT_CREATED);
   EXPECT_NE(m_logger.lines[0].text.find("Resource: DAT_0 ( 0 )"), std::string::npos);
 
   // The first was registered before its start failed; the second neither
@@ -329,7 +330,8 @@ TEST_F(ProcessorContainerTest, WalksTheProcessorsInByteWiseNameOrder) {
   ASSERT_EQ(CProcessorContainer::GetProcessorUsage(&usage), 0);
   std::vector<std::string> names;
   for (const RecordingLogger::Line& line : usage.lines) {
-    if (line.logID == 0xFF090001) names.push_back(line.text.substr(0, line.text.find(':')));
+    if (line.logID == CoreFW::FW_LOG_PROC_CONTAINER_ITEM_USAGE)
+      names.push_back(line.text.substr(0, line.text.find(':')));
   }
   const std::vector<std::string> expected = {"LGP_0", "LGP_1", "LGP_10", "LGP_2", "LGP_3", "LGP_4",
                                              "LGP_5", "LGP_6", "LGP_7",  "LGP_8", "LGP_9"};
@@ -349,13 +351,15 @@ TEST_F(ProcessorContainerTest, UsageLogsEveryTypeAndProcessor) {
   ASSERT_EQ(CProcessorContainer::GetProcessorUsage(&usage), 0);
   // Ascending type order; processors not running report -1 idle seconds.
   const std::vector<std::pair<unsigned long, std::string>> expected = {
-      {0xFF080001, "Processor MAIN_\r\n"},
-      {0xFF090001, "MAIN_0:\t\t PROC_THREAD_ID: 0x"},
-      {0xFF080002, "\r\n"},
-      {0xFF080001, "Processor DB_\r\n"},
-      {0xFF090001, "DB_0:\t\t PROC_THREAD_ID: 0x00000000\t\t Queued: 0\t\t Served: 0\t\tIdle In Sec: -1( -0.00 hrs ) "},
-      {0xFF090001, "DB_1:\t\t PROC_THREAD_ID: 0x00000000\t\t Queued: 1\t\t Served: 0\t\tIdle In Sec: -1( -0.00 hrs ) "},
-      {0xFF080002, "\r\n"},
+      {CoreFW::FW_LOG_PROC_CONTAINER_PROCESSOR_TYPE, "Processor MAIN_\r\n"},
+      {CoreFW::FW_LOG_PROC_CONTAINER_ITEM_USAGE, "MAIN_0:\t\t PROC_THREAD_ID: 0x"},
+      {CoreFW::FW_LOG_PROC_CONTAINER_PROCESSOR_TYPE_END, "\r\n"},
+      {CoreFW::FW_LOG_PROC_CONTAINER_PROCESSOR_TYPE, "Processor DB_\r\n"},
+      {CoreFW::FW_LOG_PROC_CONTAINER_ITEM_USAGE,
+       "DB_0:\t\t PROC_THREAD_ID: 0x00000000\t\t Queued: 0\t\t Served: 0\t\tIdle In Sec: -1( -0.00 hrs ) "},
+      {CoreFW::FW_LOG_PROC_CONTAINER_ITEM_USAGE,
+       "DB_1:\t\t PROC_THREAD_ID: 0x00000000\t\t Queued: 1\t\t Served: 0\t\tIdle In Sec: -1( -0.00 hrs ) "},
+      {CoreFW::FW_LOG_PROC_CONTAINER_PROCESSOR_TYPE_END, "\r\n"},
   };
   ASSERT_EQ(usage.lines.size(), expected.size());
   for (std::size_t i = 0; i < expected.size(); ++i) {

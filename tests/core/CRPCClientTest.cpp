@@ -5,6 +5,7 @@
 
 #include "AApplication.h"
 #include "FWErrorCodes.h"
+#include "FWLogIDs.h"
 #include "net/CRPCClient.h"
 #include "net/CRPCServer.h"
 #include "support/RPCTestSupport.h"
@@ -137,14 +138,14 @@ TEST(CRPCClientTest, FailedListeningCheckIsLoggedAndKept) {
   client.Connect("127.0.0.1", port, "ncacn_ip_tcp");
   ASSERT_EQ(logger.lines.size(), 4u);
   EXPECT_EQ(logger.lines[0].text, "CRPCClient::Connect():IN\t RPC_SERVER_IP: 127.0.0.1\t RPC_PORT : " + port + "\t");
-  EXPECT_EQ(logger.lines[1].logID, 0xFF0B0004u);
+  EXPECT_EQ(logger.lines[1].logID, FW_LOG_RPC_CLIENT_NOT_CONNECTED);
   EXPECT_EQ(logger.lines[1].level, LOG_LEVEL_ERR);
   EXPECT_EQ(logger.lines[1].text,
             "CRPCClient::Connect():ERR\tNot Connected To RPC Server\tER_CODE: 0x0000000e\t "
             "ER_MSG: UNAVAILABLE\tRPC_SERVER_IP: 127.0.0.1\t RPC_PORT : " +
                 port + "\t");
-  EXPECT_EQ(logger.lines[2].logID, 0xFF0B0007u);  // the failed check closes the client
-  EXPECT_EQ(logger.lines[3].logID, 0xFF0B000Bu);
+  EXPECT_EQ(logger.lines[2].logID, FW_LOG_RPC_CLIENT_CLOSE_IN);  // the failed check closes the client
+  EXPECT_EQ(logger.lines[3].logID, FW_LOG_RPC_CLIENT_CLOSE_OUT);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "AApplication.h"
 #include "CWorkerThread.h"
 #include "FWErrorCodes.h"
+#include "FWLogIDs.h"
 #include "net/CRPCClient.h"
 #include "net/CRPCServer.h"
 #include "support/Gate.h"
@@ -116,12 +117,16 @@ struct InitializeCase {
 };
 
 const InitializeCase kInitialize[] = {
-    {"missing file", NULL, false, true, false, FW_ERR_RPC_SERVER_EXCEPTION_IN_RPC_CONFIG_FILE, 0, 0xFF0A0002},
+    {"missing file", NULL, false, true, false, FW_ERR_RPC_SERVER_EXCEPTION_IN_RPC_CONFIG_FILE, 0,
+     FW_LOG_RPC_SERVER_CONFIG_EXCEPTION},
     {"settings path names a folder", NULL, true, true, false, FW_ERR_RPC_SERVER_EXCEPTION_IN_RPC_CONFIG_FILE, 0,
-     0xFF0A0002},
-    {"other protocol", "ncacn_np", false, true, false, FW_ERR_RPC_SERVER_RPC_PROTOCOL_NOT_SETTED, 3, 0xFF0A0004},
-    {"no service", "ncacn_ip_tcp", false, false, false, FW_ERR_RPC_SERVER_NOT_REGISTERED, 3, 0xFF0A0005},
-    {"port in use", "ncacn_ip_tcp", false, true, true, FW_ERR_RPC_SERVER_RPC_PROTOCOL_NOT_SETTED, 14, 0xFF0A0004},
+     FW_LOG_RPC_SERVER_CONFIG_EXCEPTION},
+    {"other protocol", "ncacn_np", false, true, false, FW_ERR_RPC_SERVER_RPC_PROTOCOL_NOT_SETTED, 3,
+     FW_LOG_RPC_SERVER_NOT_CREATED},
+    {"no service", "ncacn_ip_tcp", false, false, false, FW_ERR_RPC_SERVER_NOT_REGISTERED, 3,
+     FW_LOG_RPC_SERVER_NOT_REGISTERED},
+    {"port in use", "ncacn_ip_tcp", false, true, true, FW_ERR_RPC_SERVER_RPC_PROTOCOL_NOT_SETTED, 14,
+     FW_LOG_RPC_SERVER_NOT_CREATED},
 };
 
 TEST(CRPCServerTest, InitializeFailures) {
@@ -185,7 +190,7 @@ TEST(CRPCServerTest, ThreadSettingsThatCannotBeTakenAreRefused) {
     if (c.code != 0) {
       EXPECT_EQ(at.server.GetRPCException().m_lErrorCode, 3);  // INVALID_ARGUMENT
       ASSERT_FALSE(at.logger.lines.empty());
-      EXPECT_EQ(at.logger.lines.back().logID, 0xFF0A0004u);
+      EXPECT_EQ(at.logger.lines.back().logID, FW_LOG_RPC_SERVER_NOT_CREATED);
       EXPECT_EQ(at.logger.lines.back().text.rfind("CRPCServer::Initialize():ERR\tRPC Server not Created\t", 0), 0u);
       EXPECT_EQ(rpctest::Say(ChannelTo(at.port), "nobody"), "status 14");  // nothing bound
       continue;
@@ -308,15 +313,15 @@ TEST(CRPCServerTest, ACallThatIgnoresItsCancellationKeepsTheServerListening) {
     const char* text;
   };
   const Case cases[] = {
-      {FW_ERR_RPC_SERVER_UNABLE_TO_STOP_LISTENING, 0xFF0A0009,
+      {FW_ERR_RPC_SERVER_UNABLE_TO_STOP_LISTENING, FW_LOG_RPC_SERVER_LISTENING_NOT_STOPPED,
        "CRPCServer::Stop():ERR\tRPC Server Listening Not Stopped\tER_CODE: 0x00000004\t ER_MSG: DEADLINE_EXCEEDED\t"},
-      {FW_ERR_RPC_SERVER_NOT_UNREGISTERED, 0xFF0A0014,
+      {FW_ERR_RPC_SERVER_NOT_UNREGISTERED, FW_LOG_RPC_SERVER_INTERFACE_NOT_UNREGISTERED,
        "CRPCServer::Release():ERR\tRPC Server Interface unable to UnRegistered\tER_CODE: 0x00000004\t ER_MSG: "
        "DEADLINE_EXCEEDED\t"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.logID);
-    EXPECT_EQ(c.logID == 0xFF0A0009 ? at.server.Stop() : at.server.Release(), c.code);
+    EXPECT_EQ(c.logID == FW_LOG_RPC_SERVER_LISTENING_NOT_STOPPED ? at.server.Stop() : at.server.Release(), c.code);
     EXPECT_EQ(at.server.GetRPCException().m_lErrorCode, 4);  // DEADLINE_EXCEEDED
     ASSERT_FALSE(at.logger.lines.empty());
     EXPECT_EQ(at.logger.lines.back().logID, c.logID);
@@ -327,7 +332,7 @@ TEST(CRPCServerTest, ACallThatIgnoresItsCancellationKeepsTheServerListening) {
   at.service.ReleaseAll();
   at.held.get();
   EXPECT_EQ(at.server.Release(), 0);
-  EXPECT_EQ(at.logger.lines.back().logID, 0xFF0A0016u);
+  EXPECT_EQ(at.logger.lines.back().logID, FW_LOG_RPC_SERVER_RELEASE_OUT);
 }
 
 TEST(CRPCServerTest, StartThatCannotListenAgainLogsIt) {
@@ -343,7 +348,7 @@ TEST(CRPCServerTest, StartThatCannotListenAgainLogsIt) {
   EXPECT_EQ(at.server.Start(), FW_ERR_RPC_SERVER_RPC_PROTOCOL_NOT_SETTED);
   EXPECT_EQ(at.server.GetRPCException().m_lErrorCode, 14);  // UNAVAILABLE
   ASSERT_FALSE(at.logger.lines.empty());
-  EXPECT_EQ(at.logger.lines.back().logID, 0xFF0A0010u);
+  EXPECT_EQ(at.logger.lines.back().logID, FW_LOG_RPC_SERVER_NOT_LISTENING);
   EXPECT_EQ(at.logger.lines.back().level, LOG_LEVEL_ERR);
   EXPECT_EQ(at.logger.lines.back().text,
             "CRPCServer::RPCServerListenThreadFunc():ERR\tRPC Server not Listening\tER_CODE: 0x0000000e\t "
@@ -398,14 +403,18 @@ TEST(CRPCServerTest, LogsEachStepToTheApplicationsLogger) {
   // Start's IN and before Stop's OUT.
   std::vector<unsigned long> ids = at.logger.IDs();
   const auto place = [&](unsigned long id) { return std::find(ids.begin(), ids.end(), id) - ids.begin(); };
-  EXPECT_LT(place(0xFF0A000C), place(0xFF0A000F));
-  EXPECT_LT(place(0xFF0A000F), place(0xFF0A0012));
-  EXPECT_LT(place(0xFF0A0012), place(0xFF0A000B));
-  ids.erase(
-      std::remove_if(ids.begin(), ids.end(), [](unsigned long id) { return id == 0xFF0A000F || id == 0xFF0A0012; }),
-      ids.end());
-  const std::vector<unsigned long> expected = {0xFF0A0001, 0xFF0A0017, 0xFF0A0007, 0xFF0A000C, 0xFF0A000E,
-                                               0xFF0A0008, 0xFF0A000B, 0xFF0A0013, 0xFF0A0016};
+  EXPECT_LT(place(FW_LOG_RPC_SERVER_START_IN), place(FW_LOG_RPC_SERVER_LISTEN_IN));
+  EXPECT_LT(place(FW_LOG_RPC_SERVER_LISTEN_IN), place(FW_LOG_RPC_SERVER_LISTEN_OUT));
+  EXPECT_LT(place(FW_LOG_RPC_SERVER_LISTEN_OUT), place(FW_LOG_RPC_SERVER_STOP_OUT));
+  ids.erase(std::remove_if(ids.begin(), ids.end(),
+                           [](unsigned long id) {
+                             return id == FW_LOG_RPC_SERVER_LISTEN_IN || id == FW_LOG_RPC_SERVER_LISTEN_OUT;
+                           }),
+            ids.end());
+  const std::vector<unsigned long> expected = {
+      FW_LOG_RPC_SERVER_INITIALIZE_IN, FW_LOG_RPC_SERVER_INITIALIZE_INFO, FW_LOG_RPC_SERVER_INITIALIZE_OUT,
+      FW_LOG_RPC_SERVER_START_IN,      FW_LOG_RPC_SERVER_START_OUT,       FW_LOG_RPC_SERVER_STOP_IN,
+      FW_LOG_RPC_SERVER_STOP_OUT,      FW_LOG_RPC_SERVER_RELEASE_IN,      FW_LOG_RPC_SERVER_RELEASE_OUT};
   EXPECT_EQ(ids, expected);
   EXPECT_EQ(at.logger.lines[1].text,
             "CRPCServer::Initialize():INFO \t PORT: " + at.port + "\t MAX_SIM_REQ_HANDLE: 8\t");
@@ -417,7 +426,7 @@ TEST(CRPCServerTest, LogsTheRuntimeErrorWithItsText) {
   at.settings.WriteEnabled("4711", "ncacn_np");
   EXPECT_EQ(at.server.Initialize(at.settings.Path()), FW_ERR_RPC_SERVER_RPC_PROTOCOL_NOT_SETTED);
   ASSERT_EQ(at.logger.lines.size(), 3u);
-  EXPECT_EQ(at.logger.lines[2].logID, 0xFF0A0004u);
+  EXPECT_EQ(at.logger.lines[2].logID, FW_LOG_RPC_SERVER_NOT_CREATED);
   EXPECT_EQ(at.logger.lines[2].level, LOG_LEVEL_ERR);
   EXPECT_EQ(at.logger.lines[2].text,
             "CRPCServer::Initialize():ERR\tRPC Server not Created\t ER_CODE: 0x00000003\t ER_MSG: INVALID_ARGUMENT\t"

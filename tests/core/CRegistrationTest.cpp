@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "FWErrorCodes.h"
+#include "FWLogIDs.h"
 #include "support/MessagingHelpers.h"
 #include "support/PoolsRunDry.h"
 #include "support/RecordingLogger.h"
@@ -64,15 +65,16 @@ TEST_F(RegistrationTest, RefusalsReturnTheirCodeAndLogALine) {
     const char* text;
   } kCases[] = {
       {"NULL handler", [](CRegistration* r) { return r->RegisterObject(9, nullptr); },
-       CoreFW::FW_ERR_REGISTRATION_NULL_MSG_HANDLER, 0xFF010002,
+       CoreFW::FW_ERR_REGISTRATION_NULL_MSG_HANDLER, CoreFW::FW_LOG_REGISTRATION_NULL_HANDLER,
        "CRegistration::RegisterObject():ERR\tNULL Message Handler for ResourceID : 9"},
       {"unregistered twice", [](CRegistration* r) { return r->UnregisterObject(7); },
-       CoreFW::FW_ERR_REGISTRATION_MSG_HANDLER_NOT_FOUND, 0xFF010003,
+       CoreFW::FW_ERR_REGISTRATION_MSG_HANDLER_NOT_FOUND, CoreFW::FW_LOG_REGISTRATION_UNREGISTER_NOT_FOUND,
        "CRegistration::UnregisterObject():ERR\tResourceID : 7 not Found"},
       {"lookup of an unknown ID", [](CRegistration* r) { return r->GetResourceObject(8) == nullptr ? 0L : 1L; }, 0,
-       0xFF010004, "CRegistration::GetResourceObject():ERR\tResourceID : 8 not Found"},
+       CoreFW::FW_LOG_REGISTRATION_RESOURCE_NOT_FOUND,
+       "CRegistration::GetResourceObject():ERR\tResourceID : 8 not Found"},
       {"widest ID", [](CRegistration* r) { return r->UnregisterObject(ULONG_MAX); },
-       CoreFW::FW_ERR_REGISTRATION_MSG_HANDLER_NOT_FOUND, 0xFF010003,
+       CoreFW::FW_ERR_REGISTRATION_MSG_HANDLER_NOT_FOUND, CoreFW::FW_LOG_REGISTRATION_UNREGISTER_NOT_FOUND,
        "CRegistration::UnregisterObject():ERR\tResourceID : 18446744073709551615 not Found"},
   };
   for (const auto& c : kCases) {
@@ -120,7 +122,7 @@ TEST_F(RegistrationTest, ARegistryThatCannotBeMadeIsReportedToTheCaller) {
     EXPECT_EQ(CRegistration::Instance(nullptr), nullptr);
   }
   ASSERT_EQ(m_logger.lines.size(), 1u);
-  EXPECT_EQ(m_logger.lines[0].logID, 0xFF010001ul);
+  EXPECT_EQ(m_logger.lines[0].logID, CoreFW::FW_LOG_REGISTRATION_NO_MEMORY);
   EXPECT_EQ(m_logger.lines[0].level, CoreFW::LOG_LEVEL_ERR);
   EXPECT_EQ(m_logger.lines[0].text,
             "CRegistration::Instance():ERR\tNot Enough Memory to Create the CRegistration Object");

@@ -24,6 +24,7 @@
 #include "CPoolObject.h"
 #include "CTimerDataItem.h"
 #include "FWErrorCodes.h"
+#include "FWLogIDs.h"
 #include "FWMessageIDs.h"
 #include "support/RecordingLogger.h"
 #include "support/TestApplication.h"
@@ -218,7 +219,7 @@ TEST_F(CTimerProcessorTest, SetTimerLogsAndSetsNothingForIntervalsOfZeroOrBelow)
     EXPECT_EQ(timers->SetTimer(handler.get(), 1, interval, nullptr), 0);
     EXPECT_EQ(timers->GetSize(), 0);
     ASSERT_EQ(logger.lines.size(), 1u);
-    EXPECT_EQ(logger.lines[0].logID, 0xFF060004u);
+    EXPECT_EQ(logger.lines[0].logID, CoreFW::FW_LOG_TIMER_PROC_SET_TIMER_NOT_POSITIVE);
     EXPECT_EQ(logger.lines[0].level, CoreFW::LOG_LEVEL_WRN);
     EXPECT_EQ(logger.lines[0].text, "CTimerProcessor::SetTimer():WRN\tElapsed Time in MSec are <= 0, Value is " +
                                         std::to_string(interval) + " \t");
@@ -231,10 +232,10 @@ TEST_F(CTimerProcessorTest, SetTimerLogsAndSetsNothingForIntervalsOfZeroOrBelow)
   char address[32];
   std::snprintf(address, sizeof(address), "0x%08" PRIxPTR, reinterpret_cast<std::uintptr_t>(handler.get()));
   ASSERT_EQ(logger.lines.size(), 2u);
-  EXPECT_EQ(logger.lines[0].logID, 0xFF060006u);
+  EXPECT_EQ(logger.lines[0].logID, CoreFW::FW_LOG_TIMER_PROC_SET_TIMER_IN);
   EXPECT_EQ(logger.lines[0].text, std::string("CTimerProcessor::SetTimer():IN\tTimer Handler: ") + address +
                                       " \t Timer ID: 0xfffffffe \t Elapsed Time: 90000 \t");
-  EXPECT_EQ(logger.lines[1].logID, 0xFF060007u);
+  EXPECT_EQ(logger.lines[1].logID, CoreFW::FW_LOG_TIMER_PROC_SET_TIMER_OUT);
   EXPECT_EQ(logger.lines[1].text.substr(0, 31), "CTimerProcessor::SetTimer():OUT");
   timers->SetLogger(nullptr);
   EXPECT_EQ(timers->GetTimerUsage(nullptr), 0);
@@ -250,7 +251,7 @@ TEST_F(CTimerProcessorTest, KillsByHandlerAndIDTheTimerThatExpiresFirst) {
   RecordingLogger usage;
   EXPECT_EQ(timers->GetTimerUsage(&usage), 0);
   ASSERT_EQ(usage.lines.size(), 3u);
-  EXPECT_EQ(usage.lines[0].logID, 0xFF060014u);
+  EXPECT_EQ(usage.lines[0].logID, CoreFW::FW_LOG_TIMER_PROC_USAGE);
   EXPECT_EQ(usage.lines[0].text, "CTimerProcessor::Resource: TIMR_TEST( 12 )\tTIMER_Q_SIZE: 2\t");
   EXPECT_NE(usage.lines[1].text.find("ELAPSED_IN_MSEC: 50000 \t"), std::string::npos) << usage.lines[1].text;
   EXPECT_NE(usage.lines[2].text.find("ELAPSED_IN_MSEC: 200000 \t"), std::string::npos) << usage.lines[2].text;
@@ -387,8 +388,8 @@ TEST_F(CTimerProcessorTest, DueTimersThatCannotBeDeliveredAreDropped) {
     unsigned long logID;
   };
   const Case cases[] = {
-      {"no handler", nullptr, 0xFF06000Au},
-      {"handler without a processor", &unattached, 0xFF060003u},
+      {"no handler", nullptr, CoreFW::FW_LOG_TIMER_PROC_NULL_TIMER_HANDLER},
+      {"handler without a processor", &unattached, CoreFW::FW_LOG_TIMER_PROC_EVENT_NOT_POSTED},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -475,10 +476,10 @@ TEST_F(CTimerProcessorTest, KillsThatEmptyTheTreeLogNoError) {
     ASSERT_EQ(timers->SetTimer(handler.get(), 1, 3600000, nullptr), 0);
     ASSERT_EQ(timers->KillTimer(handler.get(), 1), 0);
     if (pair % 1000 == 0) logger.lines.clear();
-    ASSERT_FALSE(logger.Has(0xFF060002)) << pair;
+    ASSERT_FALSE(logger.Has(CoreFW::FW_LOG_TIMER_PROC_NULL_TIMER_DATA)) << pair;
   }
   timers.reset();
-  EXPECT_FALSE(logger.Has(0xFF060002));
+  EXPECT_FALSE(logger.Has(CoreFW::FW_LOG_TIMER_PROC_NULL_TIMER_DATA));
 }
 
 }  // namespace

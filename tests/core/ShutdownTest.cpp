@@ -28,6 +28,7 @@
 #include "CMessageProcessor.h"
 #include "CTimerProcessor.h"
 #include "CWorkerThread.h"
+#include "FWLogIDs.h"
 #include "FWMessageIDs.h"
 #include "support/Gate.h"
 #include "support/MessagingHelpers.h"
@@ -369,7 +370,7 @@ class StartedEventHolder : public ALogger {
   long HandleMessage(CMessage*) override { return 0; }
   long LogMessage(unsigned long logID, _EnumLogLevelType, const char* format, ...) override
       __attribute__((format(printf, 4, 5))) {
-    if (logID != 0xFF05000F) return 0;
+    if (logID != FW_LOG_APP_HANDLE_MESSAGE) return 0;
     char text[256];
     va_list args;
     va_start(args, format);

@@ -17,6 +17,7 @@
 #include "CSIPCallIDParser.h"
 #include "CSIPMessageParser.h"
 #include "SIPMessageHeaders.h"
+#include "SIPParserLogIDs.h"
 #include "support/PoolStatistics.h"
 #include "support/RecordingLogger.h"
 
@@ -42,18 +43,18 @@ TEST_F(PoolInformationTest, StatisticsListEveryPoolInItsOrderThenAClosingLine) {
   const std::vector<StatisticsLine> lines = Statistics(logger);
   ASSERT_EQ(lines.size(), 54u);
   EXPECT_EQ(lines.front().name, "CSIPMessageParser");
-  EXPECT_EQ(lines.front().logID, 0x21010001u);
+  EXPECT_EQ(lines.front().logID, SIP_PARSER_LOG_POOL_SIZE_CSIPMessageParser);
   EXPECT_EQ(lines[15].name, "CSIPCSeqParser");  // case-blind: CSeq after Content-Type
   EXPECT_EQ(lines[49].name, "CSIPCallIDParser");
-  EXPECT_EQ(lines[49].logID, 0x21010033u);
-  EXPECT_EQ(lines[50].logID, 0x21010035u);
+  EXPECT_EQ(lines[49].logID, SIP_PARSER_LOG_POOL_SIZE_CSIPCallIDParser);
+  EXPECT_EQ(lines[50].logID, SIP_PARSER_LOG_POOL_SIZE_CSIPInfoParser);
   EXPECT_EQ(lines.back().name, "CSIPParam");
-  EXPECT_EQ(lines.back().logID, 0x21010038u);
+  EXPECT_EQ(lines.back().logID, SIP_PARSER_LOG_POOL_SIZE_CSIPParam);
   for (const StatisticsLine& line : lines) {
     EXPECT_EQ(line.allocated, 0) << line.name;
     EXPECT_EQ(line.pooled, 0) << line.name;
   }
-  EXPECT_EQ(logger.lines.back().logID, 0x21010000u);
+  EXPECT_EQ(logger.lines.back().logID, SIP_PARSER_LOG_POOL_SIZES_END);
   EXPECT_EQ(logger.lines.back().text, "\r\n");
   EXPECT_EQ(logger.lines.back().level, CoreFW::LOG_LEVEL_INFO);
   CPoolSIPParserInformation::GetObjectPoolSize(NULL);  // nothing to log to, nothing done
