@@ -352,12 +352,13 @@ long CSIPMessageParser::ParseMessageHeaders(const std::string& text, std::size_t
   // pending line is read in place; only a folded one is gathered in `joined`.
   const char* pending = NULL;
   std::size_t pendingLength = 0;
+  std::size_t pendingColon = 0;  // where the pending line's first ":" is
   std::string joined;
   while (offset < text.size()) {
     std::size_t lineEnd = FindLineEnd(text, m_strCRLFDelimiter, offset);
     if (lineEnd == offset) {
       offset += m_strCRLFDelimiter.size();
-      return pending != NULL ? ParseHeaderLine(pending, pendingLength, value) : SIP_ERR_SUCCESS;
+      return pending != NULL ? ParseHeaderLine(pending, pendingLength, pendingColon, value) : SIP_ERR_SUCCESS;
     }
     std::size_t lineLength = lineEnd == std::string::npos ? text.size() - offset : lineEnd - offset;
     const char* line = text.data() + offset;
@@ -377,24 +378,26 @@ long CSIPMessageParser::ParseMessageHeaders(const std::string& text, std::size_t
       continue;
     }
     if (pending != NULL) {
-      long code = ParseHeaderLine(pending, pendingLength, value);
+      long code = ParseHeaderLine(pending, pendingLength, pendingColon, value);
       if (code != SIP_ERR_SUCCESS) return code;
     }
     pending = line;
     pendingLength = lineLength;
-    if (std::memchr(line, ':', lineLength) == NULL) return SIP_PARSE_ERR_INVALID_SIP_MESSAGE_HEADER;
+    // Folding appends to the line, so its first ":" stays where it is.
+    const void* colon = std::memchr(line, ':', lineLength);
+    if (colon == NULL) return SIP_PARSE_ERR_INVALID_SIP_MESSAGE_HEADER;
+    pendingColon = static_cast<std::size_t>(static_cast<const char*>(colon) - line);
   }
   // The text ended before the empty line that closes the header block.
   if (pending != NULL) {
-    long code = ParseHeaderLine(pending, pendingLength, value);
+    long code = ParseHeaderLine(pending, pendingLength, pendingColon, value);
     if (code != SIP_ERR_SUCCESS) return code;
   }
   return SIP_PARSE_ERR_INVALID_SIP_MESSAGE_HEADER;
 }
 
-long CSIPMessageParser::ParseHeaderLine(const char* line, std::size_t length, std::string& value) {
-  const char* colon = static_cast<const char*>(std::memchr(line, ':', length));
-  if (colon == NULL) return SIP_PARSE_ERR_INVALID_SIP_MESSAGE_HEADER;
+long CSIPMessageParser::ParseHeaderLine(const char* line, std::size_t length, std::size_t colonAt, std::string& value) {
+  const char* colon = line + colonAt;
   // Name and value are trimmed of the blanks and tabs around them.
   const char* nameStart = line;
   const char* nameEnd = colon;

@@ -75,10 +75,11 @@ class VANTREL_API CSIPMessageParser : public ASIPParser {
   /// Reads the header lines from `offset`; on success `offset` is where the
   /// body starts. `value` is a buffer reused from line to line.
   long ParseMessageHeaders(const std::string& text, std::size_t& offset, std::string& value);
-  /// One header line of `length` bytes (folded lines already joined):
-  /// dispatched to its member by name, skipped when the name is not a
-  /// supported header. `value` is a buffer reused from line to line.
-  long ParseHeaderLine(const char* line, std::size_t length, std::string& value);
+  /// One header line of `length` bytes (folded lines already joined) whose
+  /// first ":" is at `colon`: dispatched to its member by name, skipped when
+  /// the name is not a supported header. `value` is a buffer reused from
+  /// line to line.
+  long ParseHeaderLine(const char* line, std::size_t length, std::size_t colon, std::string& value);
   long QueryHeaderMember(_EnumSIPHeaderType row, ASIPParser** out);
   /// The leading decimal number of the status code, saturated; 0 without one.
   long long GetStatusNumber() const;
