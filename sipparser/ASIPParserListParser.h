@@ -2,6 +2,7 @@
 
 #include <list>
 #include <string>
+#include <string_view>
 
 #include "ASIPParser.h"
 #include "VantrelExport.h"
@@ -52,6 +53,10 @@ class VANTREL_API ASIPParserListParser : public ASIPParser {
   ASIPParserListParser& ReverseCopy(const ASIPParserListParser& other);
 
  private:
+  // A message hands its header value over as a view of the message text.
+  friend class CSIPMessageParser;
+  long ParseText(std::string_view text);
+
   void ReleaseASIPParserListParserData();
   void CopyASIPParserListParserData(const ASIPParserListParser& other);
   void ReverseCopyASIPParserListParserData(const ASIPParserListParser& other);

@@ -409,12 +409,36 @@ long CSIPMessageParser::ParseHeaderLine(const char* line, std::size_t length, st
   const char* valueEnd = line + length;
   while (valueStart < valueEnd && IsBlankOrTab(*valueStart)) ++valueStart;
   while (valueEnd > valueStart && IsBlankOrTab(valueEnd[-1])) --valueEnd;
-  SIPTextWriter::Assign(value, valueStart, static_cast<std::size_t>(valueEnd - valueStart));
-  ASIPParser* member = NULL;
-  long code = QueryHeaderMember(row, &member);
-  if (code != SIP_ERR_SUCCESS) return code;
-  if (value.empty() && AllowsEmptyValue(row)) return SIP_ERR_SUCCESS;
-  return member->Parse(value);
+  const std::string_view text(valueStart, static_cast<std::size_t>(valueEnd - valueStart));
+  switch (row) {
+#define VANTREL_PARSE_ROW_CASE(Name, Class, Row, Number, Lower, Canonical, Compact, Code, IsList) \
+  case Row: {                                                                                     \
+    Class* member = NULL;                                                                         \
+    long code = QuerySIP##Name##Parser(&member);                                                  \
+    if (code != SIP_ERR_SUCCESS) return code;                                                     \
+    if (text.empty() && AllowsEmptyValue(row)) return SIP_ERR_SUCCESS;                            \
+    return ParseMemberText(member, text, value);                                                  \
+  }
+    VANTREL_SIP_MESSAGE_HEADERS(VANTREL_PARSE_ROW_CASE)
+#undef VANTREL_PARSE_ROW_CASE
+    default:
+      return SIP_ERR_SUCCESS;
+  }
+}
+
+// The view reaches only a class whose Parse is its base's, so that what the
+// view path runs is what Parse would; a class with a Parse of its own (a
+// Contact, for its "*") reads the value as a string.
+template <class T>
+long CSIPMessageParser::ParseMemberText(T* member, std::string_view text, std::string& buffer) {
+  if constexpr (std::is_same_v<decltype(&T::Parse), long (ASIPParserListParser::*)(const std::string&)>) {
+    return static_cast<ASIPParserListParser*>(member)->ParseText(text);
+  } else if constexpr (std::is_same_v<decltype(&T::Parse), long (CSIPFromParser::*)(const std::string&)>) {
+    return static_cast<CSIPFromParser*>(member)->ParseText(text);
+  } else {
+    SIPTextWriter::Assign(buffer, text.data(), text.size());
+    return member->Parse(buffer);
+  }
 }
 
 std::string CSIPMessageParser::ToString() const {

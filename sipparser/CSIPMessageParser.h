@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "ASIPParser.h"
 #include "CMessageData.h"
@@ -81,6 +82,10 @@ class VANTREL_API CSIPMessageParser : public ASIPParser {
   /// line to line.
   long ParseHeaderLine(const char* line, std::size_t length, std::size_t colon, std::string& value);
   long QueryHeaderMember(_EnumSIPHeaderType row, ASIPParser** out);
+  /// Parses a header's value into its member. Lists and name-addr values
+  /// read the view in place; the others get it through `buffer`.
+  template <class T>
+  static long ParseMemberText(T* member, std::string_view text, std::string& buffer);
   /// The leading decimal number of the status code, saturated; 0 without one.
   long long GetStatusNumber() const;
 
