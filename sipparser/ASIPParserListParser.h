@@ -51,12 +51,12 @@ class VANTREL_API ASIPParserListParser : public ASIPParser {
 
   /// Assignment with the copied elements in reverse order.
   ASIPParserListParser& ReverseCopy(const ASIPParserListParser& other);
+  /// Parse on a view: a message hands its header value over as a view of
+  /// the message text.
+  long ParseText(std::string_view text);
+  friend class CSIPMessageParser;
 
  private:
-  // A message hands its header value over as a view of the message text.
-  friend class CSIPMessageParser;
-  long ParseText(std::string_view text);
-
   void ReleaseASIPParserListParserData();
   void CopyASIPParserListParserData(const ASIPParserListParser& other);
   void ReverseCopyASIPParserListParserData(const ASIPParserListParser& other);
