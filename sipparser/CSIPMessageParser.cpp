@@ -426,12 +426,13 @@ long CSIPMessageParser::ParseHeaderLine(const char* line, std::size_t length, st
   }
 }
 
-// The view reaches only a class whose Parse is its base's, or whose Parse
-// reads the view itself (a Contact), so that what the view path runs is what
-// Parse would; other classes with a Parse of their own read a string.
+// The view reaches only a class whose Parse is its base's, or whose own
+// ParseText reads what its Parse reads (a Contact, the single values), so
+// that what the view path runs is what Parse would; other classes with a
+// Parse of their own read a string.
 template <class T>
 long CSIPMessageParser::ParseMemberText(T* member, std::string_view text, std::string& buffer) {
-  if constexpr (std::is_same_v<T, CSIPContactParser>) {
+  if constexpr (std::is_same_v<T, CSIPContactParser> || DeclaresParseText<T>::value) {
     return member->ParseText(text);
   } else if constexpr (std::is_same_v<decltype(&T::Parse), long (ASIPParserListParser::*)(const std::string&)>) {
     return static_cast<ASIPParserListParser*>(member)->ParseText(text);

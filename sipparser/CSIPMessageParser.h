@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "ASIPParser.h"
 #include "CMessageData.h"
@@ -86,6 +87,13 @@ class VANTREL_API CSIPMessageParser : public ASIPParser {
   /// read the view in place; the others get it through `buffer`.
   template <class T>
   static long ParseMemberText(T* member, std::string_view text, std::string& buffer);
+  // Whether T declares a ParseText of its own, which reads what its Parse
+  // reads.
+  template <class T, class = void>
+  struct DeclaresParseText : std::false_type {};
+  template <class T>
+  struct DeclaresParseText<T, std::enable_if_t<std::is_same_v<decltype(&T::ParseText), long (T::*)(std::string_view)>>>
+      : std::true_type {};
   /// The leading decimal number of the status code, saturated; 0 without one.
   long long GetStatusNumber() const;
 
