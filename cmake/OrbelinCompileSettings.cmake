@@ -34,8 +34,19 @@ endfunction()
 # instantiates stay local: exported, they would be what the libraries loaded
 # with it (gRPC) bind to, and a library those never-unloaded libraries bind
 # to is never unloaded either.
+#
+# Its thread storage (the pools' shard numbers) is reached through TLS
+# descriptors where the compiler has them: the loader answers from static
+# thread storage while it has room and from the dynamic blocks after, so a
+# pool operation skips the general call of the default model and a program
+# that loads and unloads the libraries again and again still never runs out.
+include(CheckCXXCompilerFlag)
+check_cxx_compiler_flag(-mtls-dialect=gnu2 ORBELIN_HAVE_TLS_DESCRIPTORS)
 function(orbelin_library_exports target)
   set(script ${PROJECT_SOURCE_DIR}/cmake/OrbelinExports.map)
   target_link_options(${target} PRIVATE -Wl,--version-script=${script})
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${script})
+  if(ORBELIN_HAVE_TLS_DESCRIPTORS)
+    target_compile_options(${target} PRIVATE -mtls-dialect=gnu2)
+  endif()
 endfunction()

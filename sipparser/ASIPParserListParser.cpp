@@ -78,7 +78,9 @@ ASIPParserListParser::ElementKind ASIPParserListParser::KindOf(const ASIPParser*
   return kElementPlain;
 }
 
-long ASIPParserListParser::Parse(const std::string& text) {
+long ASIPParserListParser::Parse(const std::string& text) { return ParseText(text); }
+
+long ASIPParserListParser::ParseText(std::string_view text) {
   if (text.empty()) return SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE;
   SIPItemScanner scanner(text, m_strParserStringDelimiter);
   std::string_view piece;
@@ -106,10 +108,8 @@ long ASIPParserListParser::Parse(const std::string& text) {
     } else if (m_ElementKind == kElementViaParm) {
       result = static_cast<CSIPViaParmParser*>(element)->ParseText(quoted);
     } else {
-      // An item that is the whole text is handed on as it stands.
-      const bool whole = quoted.data() == text.data() && quoted.size() == text.size();
-      if (!whole) item.assign(quoted.data(), quoted.size());
-      result = element->Parse(whole ? text : item);
+      item.assign(quoted.data(), quoted.size());
+      result = element->Parse(item);
     }
     if (result != SIP_ERR_SUCCESS) {
       element->Release();

@@ -2,6 +2,7 @@
 
 #include <list>
 #include <string>
+#include <string_view>
 
 #include "ASIPParser.h"
 #include "VantrelExport.h"
@@ -50,6 +51,10 @@ class VANTREL_API ASIPParserListParser : public ASIPParser {
 
   /// Assignment with the copied elements in reverse order.
   ASIPParserListParser& ReverseCopy(const ASIPParserListParser& other);
+  /// Parse on a view: a message hands its header value over as a view of
+  /// the message text.
+  long ParseText(std::string_view text);
+  friend class CSIPMessageParser;
 
  private:
   void ReleaseASIPParserListParserData();

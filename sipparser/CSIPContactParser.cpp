@@ -26,7 +26,9 @@ void CSIPContactParser::SetContactStar(bool star) { m_bContactStar = star; }
 
 bool CSIPContactParser::GetContactStar() const { return m_bContactStar; }
 
-long CSIPContactParser::Parse(const std::string& value) {
+long CSIPContactParser::Parse(const std::string& value) { return ParseText(value); }
+
+long CSIPContactParser::ParseText(std::string_view value) {
   if (value.empty()) return SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE;
   if (value == kContactStar && GetSIPParserList().empty()) {
     m_bContactStar = true;
@@ -35,7 +37,7 @@ long CSIPContactParser::Parse(const std::string& value) {
   // The star is the whole value: the addresses would read with it as a
   // list holding a "*", whose first element has no scheme.
   if (m_bContactStar) return SIP_PARSE_ERR_SIP_SCHEME_NOT_FOUND;
-  return ASIPParserListParser::Parse(value);
+  return ASIPParserListParser::ParseText(value);
 }
 
 std::string CSIPContactParser::ToString() const {

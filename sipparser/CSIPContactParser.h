@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "SIPListParser.h"
 #include "VantrelExport.h"
@@ -29,6 +30,10 @@ class VANTREL_API CSIPContactParser : public ASIPParserListParser {
   void AppendTo(std::string& out) const override;
 
  private:
+  // A message hands its header value over as a view of the message text.
+  friend class CSIPMessageParser;
+  long ParseText(std::string_view value);
+
   bool m_bContactStar = false;
 };
 

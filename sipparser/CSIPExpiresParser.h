@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "ASIPParser.h"
 #include "PooledClassMacros.h"
@@ -23,6 +24,10 @@ class VANTREL_API CSIPExpiresParser : public ASIPParser {
   std::string GetHeaderName() const override;
 
  private:
+  // A message hands its header value over as a view of the message text.
+  friend class CSIPMessageParser;
+  long ParseText(std::string_view text);
+
   std::string m_strExpiresInSec;
 };
 

@@ -57,6 +57,7 @@ class VANTREL_API CSIPFromParser : public ASIPParser {
   // The list of a Contact, Route or Record-Route hands its items over as
   // views of its text.
   friend class ASIPParserListParser;
+  friend class CSIPMessageParser;
   long ParseText(std::string_view value);
 
   CoreFW::CMessageData* m_pDisplayName = NULL;

@@ -352,12 +352,13 @@ long CSIPMessageParser::ParseMessageHeaders(const std::string& text, std::size_t
   // pending line is read in place; only a folded one is gathered in `joined`.
   const char* pending = NULL;
   std::size_t pendingLength = 0;
+  std::size_t pendingColon = 0;  // where the pending line's first ":" is
   std::string joined;
   while (offset < text.size()) {
     std::size_t lineEnd = FindLineEnd(text, m_strCRLFDelimiter, offset);
     if (lineEnd == offset) {
       offset += m_strCRLFDelimiter.size();
-      return pending != NULL ? ParseHeaderLine(pending, pendingLength, value) : SIP_ERR_SUCCESS;
+      return pending != NULL ? ParseHeaderLine(pending, pendingLength, pendingColon, value) : SIP_ERR_SUCCESS;
     }
     std::size_t lineLength = lineEnd == std::string::npos ? text.size() - offset : lineEnd - offset;
     const char* line = text.data() + offset;
@@ -377,24 +378,26 @@ long CSIPMessageParser::ParseMessageHeaders(const std::string& text, std::size_t
       continue;
     }
     if (pending != NULL) {
-      long code = ParseHeaderLine(pending, pendingLength, value);
+      long code = ParseHeaderLine(pending, pendingLength, pendingColon, value);
       if (code != SIP_ERR_SUCCESS) return code;
     }
     pending = line;
     pendingLength = lineLength;
-    if (std::memchr(line, ':', lineLength) == NULL) return SIP_PARSE_ERR_INVALID_SIP_MESSAGE_HEADER;
+    // Folding appends to the line, so its first ":" stays where it is.
+    const void* colon = std::memchr(line, ':', lineLength);
+    if (colon == NULL) return SIP_PARSE_ERR_INVALID_SIP_MESSAGE_HEADER;
+    pendingColon = static_cast<std::size_t>(static_cast<const char*>(colon) - line);
   }
   // The text ended before the empty line that closes the header block.
   if (pending != NULL) {
-    long code = ParseHeaderLine(pending, pendingLength, value);
+    long code = ParseHeaderLine(pending, pendingLength, pendingColon, value);
     if (code != SIP_ERR_SUCCESS) return code;
   }
   return SIP_PARSE_ERR_INVALID_SIP_MESSAGE_HEADER;
 }
 
-long CSIPMessageParser::ParseHeaderLine(const char* line, std::size_t length, std::string& value) {
-  const char* colon = static_cast<const char*>(std::memchr(line, ':', length));
-  if (colon == NULL) return SIP_PARSE_ERR_INVALID_SIP_MESSAGE_HEADER;
+long CSIPMessageParser::ParseHeaderLine(const char* line, std::size_t length, std::size_t colonAt, std::string& value) {
+  const char* colon = line + colonAt;
   // Name and value are trimmed of the blanks and tabs around them.
   const char* nameStart = line;
   const char* nameEnd = colon;
@@ -406,12 +409,39 @@ long CSIPMessageParser::ParseHeaderLine(const char* line, std::size_t length, st
   const char* valueEnd = line + length;
   while (valueStart < valueEnd && IsBlankOrTab(*valueStart)) ++valueStart;
   while (valueEnd > valueStart && IsBlankOrTab(valueEnd[-1])) --valueEnd;
-  SIPTextWriter::Assign(value, valueStart, static_cast<std::size_t>(valueEnd - valueStart));
-  ASIPParser* member = NULL;
-  long code = QueryHeaderMember(row, &member);
-  if (code != SIP_ERR_SUCCESS) return code;
-  if (value.empty() && AllowsEmptyValue(row)) return SIP_ERR_SUCCESS;
-  return member->Parse(value);
+  const std::string_view text(valueStart, static_cast<std::size_t>(valueEnd - valueStart));
+  switch (row) {
+#define VANTREL_PARSE_ROW_CASE(Name, Class, Row, Number, Lower, Canonical, Compact, Code, IsList) \
+  case Row: {                                                                                     \
+    Class* member = NULL;                                                                         \
+    long code = QuerySIP##Name##Parser(&member);                                                  \
+    if (code != SIP_ERR_SUCCESS) return code;                                                     \
+    if (text.empty() && AllowsEmptyValue(row)) return SIP_ERR_SUCCESS;                            \
+    return ParseMemberText(member, text, value);                                                  \
+  }
+    VANTREL_SIP_MESSAGE_HEADERS(VANTREL_PARSE_ROW_CASE)
+#undef VANTREL_PARSE_ROW_CASE
+    default:
+      return SIP_ERR_SUCCESS;
+  }
+}
+
+// The view reaches only a class whose Parse is its base's, or whose own
+// ParseText reads what its Parse reads (a Contact, the single values), so
+// that what the view path runs is what Parse would; other classes with a
+// Parse of their own read a string.
+template <class T>
+long CSIPMessageParser::ParseMemberText(T* member, std::string_view text, std::string& buffer) {
+  if constexpr (std::is_same_v<T, CSIPContactParser> || DeclaresParseText<T>::value) {
+    return member->ParseText(text);
+  } else if constexpr (std::is_same_v<decltype(&T::Parse), long (ASIPParserListParser::*)(const std::string&)>) {
+    return static_cast<ASIPParserListParser*>(member)->ParseText(text);
+  } else if constexpr (std::is_same_v<decltype(&T::Parse), long (CSIPFromParser::*)(const std::string&)>) {
+    return static_cast<CSIPFromParser*>(member)->ParseText(text);
+  } else {
+    SIPTextWriter::Assign(buffer, text.data(), text.size());
+    return member->Parse(buffer);
+  }
 }
 
 std::string CSIPMessageParser::ToString() const {

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
+#include <type_traits>
 
 #include "ASIPParser.h"
 #include "CMessageData.h"
@@ -75,11 +77,23 @@ class VANTREL_API CSIPMessageParser : public ASIPParser {
   /// Reads the header lines from `offset`; on success `offset` is where the
   /// body starts. `value` is a buffer reused from line to line.
   long ParseMessageHeaders(const std::string& text, std::size_t& offset, std::string& value);
-  /// One header line of `length` bytes (folded lines already joined):
-  /// dispatched to its member by name, skipped when the name is not a
-  /// supported header. `value` is a buffer reused from line to line.
-  long ParseHeaderLine(const char* line, std::size_t length, std::string& value);
+  /// One header line of `length` bytes (folded lines already joined) whose
+  /// first ":" is at `colon`: dispatched to its member by name, skipped when
+  /// the name is not a supported header. `value` is a buffer reused from
+  /// line to line.
+  long ParseHeaderLine(const char* line, std::size_t length, std::size_t colon, std::string& value);
   long QueryHeaderMember(_EnumSIPHeaderType row, ASIPParser** out);
+  /// Parses a header's value into its member. Lists and name-addr values
+  /// read the view in place; the others get it through `buffer`.
+  template <class T>
+  static long ParseMemberText(T* member, std::string_view text, std::string& buffer);
+  // Whether T declares a ParseText of its own, which reads what its Parse
+  // reads.
+  template <class T, class = void>
+  struct DeclaresParseText : std::false_type {};
+  template <class T>
+  struct DeclaresParseText<T, std::enable_if_t<std::is_same_v<decltype(&T::ParseText), long (T::*)(std::string_view)>>>
+      : std::true_type {};
   /// The leading decimal number of the status code, saturated; 0 without one.
   long long GetStatusNumber() const;
 

@@ -1,6 +1,7 @@
 #include "CSIPParamListParser.h"
 
 #include <cstddef>
+#include <tuple>
 #include <utility>
 
 #include "SIPItemScanner.h"
@@ -127,10 +128,10 @@ long CSIPParamListParser::AddParameter(const std::string& name, const std::strin
 }
 
 long CSIPParamListParser::AddTrimmedParameter(std::string_view name, std::string_view value) {
-  std::string trimmedName(TrimBlanks(name));
+  const std::string_view trimmedName = TrimBlanks(name);
   // One search finds the entry and the place for a new one.
   ParamMap::iterator held = m_ParamMap.lower_bound(trimmedName);
-  const bool isHeld = held != m_ParamMap.end() && held->first == trimmedName;
+  const bool isHeld = held != m_ParamMap.end() && std::string_view(held->first) == trimmedName;
   if (isHeld && held->second != NULL && !held->second->GetParameterValue().empty()) {
     return SIP_PARSE_ERR_SIP_DUPLICATE_PARAMETER;
   }
@@ -142,7 +143,9 @@ long CSIPParamListParser::AddTrimmedParameter(std::string_view name, std::string
     return SIP_ERR_SUCCESS;
   }
   param->AssignParameter(trimmedName, TrimBlanks(value));
-  m_ParamMap.emplace_hint(held, std::move(trimmedName), param);
+  // The key is made in its node, from the pair's own copy of the name.
+  m_ParamMap.emplace_hint(held, std::piecewise_construct, std::forward_as_tuple(param->GetParameterName()),
+                          std::forward_as_tuple(param));
   return SIP_ERR_SUCCESS;
 }
 

@@ -66,9 +66,9 @@ class VANTREL_API CSIPParamListParser : public ASIPParser {
   bool HasWrittenText() const;
 
  private:
-  // Its nodes are kept by the thread for the next list it fills.
-  typedef std::map<std::string, CSIPParam*, std::less<std::string>,
-                   SIPNodeAllocator<std::pair<const std::string, CSIPParam*> > >
+  // Its nodes are kept by the thread for the next list it fills. Names are
+  // looked up as views of the text read, without a string of their own.
+  typedef std::map<std::string, CSIPParam*, std::less<>, SIPNodeAllocator<std::pair<const std::string, CSIPParam*> > >
       ParamMap;
 
   // Parse with both delimiters given, on a view of the text, for the owners:

@@ -8,6 +8,7 @@
 #include "ASIPParser.h"
 #include "PooledClassMacros.h"
 #include "SIPParserErrorCodes.h"
+#include "SIPTextWriter.h"
 
 /// In the source file: the pooled skeleton, the setter and getter, the
 /// writers and the header name of a class that keeps its value in `Member`.
@@ -22,10 +23,16 @@
   void Class::AppendTo(std::string& out) const { out += Member; }              \
   std::string Class::GetHeaderName() const { return GetRuntimeHeaderName(Row); }
 
-/// In the source file: Parse keeps the text as given, replacing the value.
+/// In the source file: Parse keeps the text as given, replacing the value;
+/// ParseText does the same from a view of a message's text.
 #define VANTREL_DEFINE_SINGLE_VALUE_PARSE(Class, Member)          \
   long Class::Parse(const std::string& text) {                    \
     if (text.empty()) return SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE; \
     Member = text;                                                \
+    return SIP_ERR_SUCCESS;                                       \
+  }                                                               \
+  long Class::ParseText(std::string_view text) {                  \
+    if (text.empty()) return SIP_PARSE_ERR_EMPTY_STRING_TO_PARSE; \
+    SIPTextWriter::Assign(Member, text.data(), text.size());      \
     return SIP_ERR_SUCCESS;                                       \
   }
