@@ -108,10 +108,12 @@ inline bool URIQuotesInPlace(std::string_view uri) {
 }
 
 /// A name-addr or bare URI as CSIPFromParser cuts it. The text between ">"
-/// and the parameters is dropped, so no quote belongs there either.
+/// and the parameters is dropped, so no quote belongs there either. A list
+/// ends the address at the first ">" after its "<", quotes or not (a URI
+/// holds no quoted string), so the address is judged up to there.
 inline bool NameAddrQuotesInPlace(std::string_view value) {
   const std::size_t open = FindUnquoted(value, '<');
-  const std::size_t close = FindUnquoted(value, '>', open == npos ? 0 : open + 1);
+  const std::size_t close = open == npos ? FindUnquoted(value, '>') : value.find('>', open + 1);
   if ((open == npos) != (close == npos)) return HasNoQuote(value);  // refused
   std::size_t semicolon;
   if (open == npos) {

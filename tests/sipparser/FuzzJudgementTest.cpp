@@ -123,6 +123,9 @@ const MessageCase kMessageCases[] = {
     // Lines of names the parser skips are not judged.
     {"unknown header", "INVITE sip:a@h SIP/2.0\nX-Thing: <sip:a@h>\"x\"\n\n", false},
     {"request URI", "INVITE sip:a\"b\"@h SIP/2.0\nTo: <sip:a@h>\n\n", true},
+    // A list ends a "<" address at its first ">", quoted or not: the quote
+    // is then inside the URI and out of place.
+    {"quoted bracket in a URI", "INVITE sip:a@h SIP/2.0\nContact: <sip:a@h;p=\">\">\nContact: <sip:b@h>\n\n", true},
     {"response", "SIP/2.0 200 \"OK\"\nTo: <sip:a@h>\n\n", false},
     {"two credential lines",
      "INVITE sip:a@h SIP/2.0\nAuthorization: Digest username=\"a\"\nauthorization: Digest realm=\"r\"\n\n", true, true},
