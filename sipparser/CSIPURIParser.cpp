@@ -126,13 +126,11 @@ long CSIPURIParser::ParseText(std::string_view uri) {
     }
   }
   // The port's ":" is looked for only in the host part, never in the
-  // password, the parameters or the headers. Where the host part meets
-  // them, it loses its blanks and tabs, as the parameters lose theirs: a
-  // host or port written last would end the text with them.
+  // password, the parameters or the headers. The host part loses the blanks
+  // and tabs at its end, as the parameters lose theirs: written before
+  // parameters (or last on a line) they would not read back.
   std::string_view hostPart = uri.substr(hostStart, hostEnd - hostStart);
-  if (hostEnd != uri.size()) {
-    while (!hostPart.empty() && (hostPart.back() == ' ' || hostPart.back() == '\t')) hostPart.remove_suffix(1);
-  }
+  while (!hostPart.empty() && (hostPart.back() == ' ' || hostPart.back() == '\t')) hostPart.remove_suffix(1);
   const std::size_t portColon = FindPortColon(hostPart);
   if (portColon == npos) {
     SIPTextWriter::Assign(m_strHostName, hostPart.data(), hostPart.size());

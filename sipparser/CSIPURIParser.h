@@ -19,8 +19,8 @@ class CSIPParamListParser;
 /// One URI: scheme ":" [user [":" password] "@"] host [":" port]
 /// [";" parameters] ["?" headers]. Every part is kept exactly as written:
 /// nothing is unescaped, case-folded or checked, and nothing is trimmed but
-/// the blanks and tabs before a ";" or "?" that ends the host part, and the
-/// blanks and tabs around parameter names and values. Parameters and
+/// the blanks and tabs at the end of the host part, and the blanks and tabs
+/// around parameter names and values. Parameters and
 /// headers are written back in name order, joined by ";" and "&" without
 /// blanks ("sip:h;lr;transport=udp?a=1&b=2").
 class VANTREL_API CSIPURIParser : public ASIPParser {

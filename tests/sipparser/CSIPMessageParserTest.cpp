@@ -276,6 +276,8 @@ TEST_P(MessageTest, WrittenMessagesParseBackToTheSameText) {
        {"To: sip:x@h ?", "Contact: <sip:y@h\t;>"},
        0,
        {"Contact: <sip:y@h>", "To: sip:x@h"}},
+      // The second line's blank host joins the first line's parameters.
+      {"blank host on a second From line", {"From: <sip:;o>", "From: <sip: >"}, 0, {"From: <sip:;o>"}},
       {"contact star after an address", {"Contact: <sip:a@b>", "Contact: *"}, SIP_PARSE_ERR_SIP_SCHEME_NOT_FOUND, {}},
       {"contact address after the star", {"Contact: *", "m: <sip:a@b>"}, SIP_PARSE_ERR_SIP_SCHEME_NOT_FOUND, {}},
       {"contact star twice", {"Contact: *", "Contact: *", "Expires: 0"}, 0, {"Contact: *", "Expires: 0"}},

@@ -168,6 +168,13 @@ const URICase kURIs[] = {
      "sip:h:5060?a=1",
      true},
     {"blanks inside the host part stay", "sip:x@ h ;", {"sip", "x", "", " h", "", kNoList, kNoList}, "sip:x@ h", true},
+    // At the end of the URI too: a later parse may add parameters after it.
+    {"blank host at the end", "sip: ", {"sip", "", "", "", "", kNoList, kNoList}, "sip:", true},
+    {"blanks after the port at the end",
+     "sip:h:5060 \t",
+     {"sip", "", "", "h", "5060", kNoList, kNoList},
+     "sip:h:5060",
+     true},
     {"IPv6 reference and port",
      "sip:[2001:db8::1]:5060",
      {"sip", "", "", "[2001:db8::1]", "5060", kNoList, kNoList},
